@@ -1,0 +1,18 @@
+# Build settings every Ternio target links: the language level, warnings, and the optional
+# sanitizer build. Kept in one interface target so that no flag is set globally.
+
+option(TERNIO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TERNIO_WERROR "Treat compiler warnings as errors" OFF)
+
+add_library(ternio_options INTERFACE)
+target_compile_features(ternio_options INTERFACE cxx_std_20)
+target_compile_options(ternio_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TERNIO_WERROR)
+    target_compile_options(ternio_options INTERFACE -Werror)
+endif()
+if(TERNIO_SANITIZE)
+    set(_ternio_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_compile_options(ternio_options INTERFACE ${_ternio_sanitizers})
+    target_link_options(ternio_options INTERFACE ${_ternio_sanitizers})
+endif()

@@ -1,0 +1,107 @@
+#include "opponent/ComputerOpponent.h"
+
+#include <array>
+#include <cassert>
+#include <string>
+#include <utility>
+
+#include "game/LineTable.h"
+
+namespace ternio {
+
+namespace {
+
+constexpr std::array<CellIndex, 4> kCorners{0, 2, 6, 8};
+constexpr std::array<CellIndex, 2> kMiddleRowSides{3, 5};
+
+}  // namespace
+
+ComputerOpponent::ComputerOpponent(GameControls& controls, Marks marks, GameEnd& gameEnd)
+    : m_controls(controls), m_marks(std::move(marks)), m_gameEnd(gameEnd) {}
+
+void ComputerOpponent::ComputerMove() {
+    for (LineIndex line = 0; line < kLineCount; ++line) {
+        const Line& cells = kLineTable[static_cast<std::size_t>(line)];
+        if (TryToWin(cells.first, cells.second, cells.third)) {
+            m_gameEnd.GameOver(GameResult::ComputerWon, line);
+            return;
+        }
+    }
+    // Only the first threatened line in table order is blocked, even when there are two.
+    for (const Line& cells : kLineTable) {
+        if (TryToBlock(cells.first, cells.second, cells.third)) {
+            m_gameEnd.CheckTie();
+            return;
+        }
+    }
+    // No later rule can complete a line of the computer's: the win scan found none to complete.
+    PlayPositionalMove();
+    m_gameEnd.CheckTie();
+}
+
+bool ComputerOpponent::TryToWin(CellIndex a, CellIndex b, CellIndex c) {
+    return CompleteLine(a, b, c, m_marks.computer);
+}
+
+bool ComputerOpponent::TryToBlock(CellIndex a, CellIndex b, CellIndex c) {
+    return CompleteLine(a, b, c, m_marks.player);
+}
+
+bool ComputerOpponent::CompleteLine(CellIndex a, CellIndex b, CellIndex c,
+                                    const std::string& owner) {
+    if (IsFree(a) && Holds(b, owner) && Holds(c, owner)) {
+        Play(a);
+        return true;
+    }
+    if (IsFree(b) && Holds(a, owner) && Holds(c, owner)) {
+        Play(b);
+        return true;
+    }
+    if (IsFree(c) && Holds(a, owner) && Holds(b, owner)) {
+        Play(c);
+        return true;
+    }
+    return false;
+}
+
+void ComputerOpponent::PlayPositionalMove() {
+    if (IsFree(kCentreCell)) {
+        Play(kCentreCell);
+        return;
+    }
+    for (const CellIndex corner : kCorners) {
+        if (IsFree(corner)) {
+            Play(corner);
+            return;
+        }
+    }
+    if (Holds(kCentreCell, m_marks.computer)) {
+        for (const CellIndex side : kMiddleRowSides) {
+            if (IsFree(side)) {
+                Play(side);
+                return;
+            }
+        }
+    }
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        if (IsFree(cell)) {
+            Play(cell);
+            return;
+        }
+    }
+    assert(false && "ComputerMove needs a free cell");
+}
+
+bool ComputerOpponent::IsFree(CellIndex cell) const {
+    return m_controls.CellText(cell).empty();
+}
+
+bool ComputerOpponent::Holds(CellIndex cell, const std::string& mark) const {
+    return m_controls.CellText(cell) == mark;
+}
+
+void ComputerOpponent::Play(CellIndex cell) {
+    m_controls.SetCellText(cell, m_marks.computer);
+}
+
+}  // namespace ternio

@@ -1,0 +1,46 @@
+// The computer player: a fixed list of rules, tried in order, with no search and no chance.
+#pragma once
+
+#include <string>
+
+#include "game/BoardTypes.h"
+#include "game/ComputerPlayer.h"
+#include "game/GameControls.h"
+#include "game/GameEnd.h"
+#include "game/Marks.h"
+
+namespace ternio {
+
+/// Plays on the same controls as the turn flow and ends games through it. The rules, in order:
+/// complete an own line, block one of the person's lines, take the centre, take a corner, take a
+/// side of the middle row (only when holding the centre), take the first free cell.
+///
+/// The controls and the game end must outlive this object.
+class ComputerOpponent final : public ComputerPlayer {
+  public:
+    ComputerOpponent(GameControls& controls, Marks marks, GameEnd& gameEnd);
+
+    void ComputerMove() override;
+
+    /// Completes the line a-b-c when it holds two of the computer's marks and one free cell.
+    /// The arguments are a row of the line table in its order; true when a mark was written.
+    bool TryToWin(CellIndex a, CellIndex b, CellIndex c);
+
+    /// Fills the free cell of a-b-c when the other two hold the person's marks.
+    bool TryToBlock(CellIndex a, CellIndex b, CellIndex c);
+
+  private:
+    /// Writes the computer's mark into the free one of three cells whose other two hold owner.
+    bool CompleteLine(CellIndex a, CellIndex b, CellIndex c, const std::string& owner);
+    bool IsFree(CellIndex cell) const;
+    bool Holds(CellIndex cell, const std::string& mark) const;
+    void Play(CellIndex cell);
+    /// The positional rules: centre, corners, middle-row sides, first free cell.
+    void PlayPositionalMove();
+
+    GameControls& m_controls;
+    Marks m_marks;
+    GameEnd& m_gameEnd;
+};
+
+}  // namespace ternio

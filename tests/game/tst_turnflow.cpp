@@ -1,0 +1,262 @@
+// The person's turn and the end of a game: which moves count, how a result is shown and counted.
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "game/GameTexts.h"
+#include "game/LineTable.h"
+#include "tests/support/GameHarness.h"
+
+using namespace ternio;
+using ternio::testing::GameHarness;
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void Click(GameHarness& harness, const std::vector<int>& cells) {
+    for (const int cell : cells) {
+        harness.game.lblBox_Click(static_cast<CellIndex>(cell));
+    }
+}
+
+QString ScoreLabels(const GameHarness& harness) {
+    const auto& controls = harness.controls;
+    return Q(controls.LabelText(LabelId::GamesPlayed) + " " +
+             controls.LabelText(LabelId::GamesWon) + " " + controls.LabelText(LabelId::GamesLost) +
+             " " + controls.LabelText(LabelId::GamesTied));
+}
+
+}  // namespace
+
+class TurnFlowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void checkWinNeedsThreeEqualMarks_data();
+    void checkWinNeedsThreeEqualMarks();
+    void gameOverShowsAndCountsTheResult_data();
+    void gameOverShowsAndCountsTheResult();
+    void wholeGamesEndWithTheirResult_data();
+    void wholeGamesEndWithTheirResult();
+    void scoreboardRunsOnAcrossGames();
+    void firstCompleteLineInTableOrderIsReported();
+    void ninthCellCompletingALineIsAWin();
+    void occupiedCellClickChangesNothing();
+    void clicksAfterTheEndChangeNothing();
+    void checkTieWithAFreeCellChangesNothing();
+    void bannerFlashesFromVisible();
+    void countersDoNotWrapPast16Bits();
+};
+
+// CheckWin is true for three equal marks of either side and false when any cell is free.
+void TurnFlowTest::checkWinNeedsThreeEqualMarks_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("person's row") << "PPP ... ..." << true;
+    QTest::newRow("computer's row") << "CCC ... ..." << true;
+    QTest::newRow("mixed row") << "PPC ... ..." << false;
+    QTest::newRow("two and a free cell") << "PP. ... ..." << false;
+    QTest::newRow("free row") << "... PPP ..." << false;
+}
+
+void TurnFlowTest::checkWinNeedsThreeEqualMarks() {
+    QFETCH(QString, board);
+    QFETCH(bool, expected);
+    GameHarness harness;
+    harness.SetBoard(board.toStdString());
+    QCOMPARE(harness.game.CheckWin(0, 1, 2), expected);
+}
+
+// Each result code shows its banner, its win line (none for a tie) and counts in its counter;
+// every score label is rewritten, and the board closes.
+void TurnFlowTest::gameOverShowsAndCountsTheResult_data() {
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<int>("shownLine");
+    QTest::addColumn<QString>("labels");  // played won lost tied
+    QTest::newRow("tie") << 0 << 0 << texts::kTie << -1 << "1 0 0 1";
+    QTest::newRow("computer won") << 1 << 5 << texts::kYouLose << 5 << "1 0 1 0";
+    QTest::newRow("person won") << 2 << 7 << texts::kYouWin << 7 << "1 1 0 0";
+    QTest::newRow("other code counts as person's win")
+        << 9 << 3 << texts::kYouWin << 3 << "1 1 0 0";
+}
+
+void TurnFlowTest::gameOverShowsAndCountsTheResult() {
+    QFETCH(int, result);
+    QFETCH(int, line);
+    QFETCH(QString, banner);
+    QFETCH(int, shownLine);
+    QFETCH(QString, labels);
+
+    GameHarness harness;
+    for (const LabelId label :
+         {LabelId::GamesPlayed, LabelId::GamesWon, LabelId::GamesLost, LabelId::GamesTied}) {
+        harness.controls.labelTexts[label] = "stale";
+    }
+    harness.game.GameOver(static_cast<GameResult>(result), static_cast<LineIndex>(line));
+
+    const auto& controls = harness.controls;
+    QCOMPARE(Q(controls.LabelText(LabelId::Wins)), banner);
+    QVERIFY(controls.IsLabelVisible(LabelId::Wins));
+    QCOMPARE(controls.VisibleWinLineCount(), shownLine < 0 ? 0 : 1);
+    if (shownLine >= 0) {
+        QVERIFY(controls.winLines.at(static_cast<std::size_t>(shownLine)));
+    }
+    QCOMPARE(ScoreLabels(harness), labels);
+    QVERIFY(controls.flashTimerEnabled);
+    QVERIFY(controls.playAgainEnabled);
+    QVERIFY(harness.game.IsGameOver());
+}
+
+// Played through real clicks against the real computer, each game ends with its banner, its
+// line and the counters of its result.
+void TurnFlowTest::wholeGamesEndWithTheirResult_data() {
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<std::vector<int>>("clicks");
+    QTest::addColumn<QString>("finalBoard");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<int>("shownLine");
+    QTest::addColumn<QString>("labels");
+    for (const QString mark : {"X", "O"}) {
+        const QByteArray suffix = " as " + mark.toLatin1();
+        // The computer blocks only the first of two threats and loses on the second.
+        QTest::newRow(("single-block weakness" + suffix).constData())
+            << mark << std::vector<int>{0, 8, 6, 7} << "P.C CC. PPP" << texts::kYouWin << 7
+            << "1 1 0 0";
+        QTest::newRow(("loss on the diagonal" + suffix).constData())
+            << mark << std::vector<int>{1, 2, 3} << "CPP PC. ..C" << texts::kYouLose << 1
+            << "1 0 1 0";
+        QTest::newRow(("tie on a full board" + suffix).constData())
+            << mark << std::vector<int>{4, 8, 1, 6, 5} << "CPC CPP PCP" << texts::kTie << -1
+            << "1 0 0 1";
+    }
+}
+
+void TurnFlowTest::wholeGamesEndWithTheirResult() {
+    QFETCH(QString, mark);
+    QFETCH(std::vector<int>, clicks);
+    QFETCH(QString, finalBoard);
+    QFETCH(QString, banner);
+    QFETCH(int, shownLine);
+    QFETCH(QString, labels);
+
+    GameHarness harness(mark.toStdString());
+    harness.game.NewGame();
+    Click(harness, clicks);
+
+    QCOMPARE(Q(harness.Board()), QString(finalBoard).remove(' '));
+    QVERIFY(harness.game.IsGameOver());
+    QCOMPARE(Q(harness.controls.LabelText(LabelId::Wins)), banner);
+    QCOMPARE(harness.controls.VisibleWinLineCount(), shownLine < 0 ? 0 : 1);
+    if (shownLine >= 0) {
+        QVERIFY(harness.controls.winLines.at(static_cast<std::size_t>(shownLine)));
+    }
+    QCOMPARE(ScoreLabels(harness), labels);
+}
+
+// Counters and labels keep counting through Play Again; Play Again itself leaves them as they are.
+void TurnFlowTest::scoreboardRunsOnAcrossGames() {
+    GameHarness harness;
+    harness.game.NewGame();
+    Click(harness, {0, 8, 6, 7});  // won
+    QCOMPARE(ScoreLabels(harness), QString("1 1 0 0"));
+    harness.game.cmdPlayAgain_Click();
+    QCOMPARE(ScoreLabels(harness), QString("1 1 0 0"));
+    Click(harness, {1, 2, 3});  // lost
+    harness.game.cmdPlayAgain_Click();
+    Click(harness, {4, 8, 1, 6, 5});  // tied
+    QCOMPARE(ScoreLabels(harness), QString("3 1 1 1"));
+    QCOMPARE(harness.game.GamesPlayed(), 3);
+}
+
+// A move that completes two lines reports the first one in table order only.
+void TurnFlowTest::firstCompleteLineInTableOrderIsReported() {
+    GameHarness harness;
+    harness.SetBoard("PP. C.P CCP");  // cell 2 completes line 0 (top row) and line 4 (right column)
+    harness.game.lblBox_Click(2);
+    QVERIFY(harness.controls.winLines.at(0));
+    QCOMPARE(harness.controls.VisibleWinLineCount(), 1);
+    QCOMPARE(Q(harness.controls.LabelText(LabelId::Wins)), QString(texts::kYouWin));
+}
+
+// The line test runs before the full-board test.
+void TurnFlowTest::ninthCellCompletingALineIsAWin() {
+    GameHarness harness;
+    harness.SetBoard("PCP CCP CP.");
+    harness.game.lblBox_Click(8);
+    QCOMPARE(Q(harness.controls.LabelText(LabelId::Wins)), QString(texts::kYouWin));
+    QVERIFY(harness.controls.winLines.at(4));
+    QCOMPARE(ScoreLabels(harness), QString("1 1 0 0"));
+}
+
+void TurnFlowTest::occupiedCellClickChangesNothing() {
+    GameHarness harness;
+    harness.game.NewGame();
+    harness.game.lblBox_Click(0);  // the computer answers in the centre
+    QCOMPARE(Q(harness.Board()), QString("P...C...."));
+    const int writes = harness.controls.cellWrites;
+    const auto boxes = harness.controls.shownBoxes.size();
+
+    harness.game.lblBox_Click(0);
+    harness.game.lblBox_Click(4);
+
+    QCOMPARE(harness.controls.cellWrites, writes);
+    QCOMPARE(harness.controls.shownBoxes.size(), boxes);
+    QCOMPARE(Q(harness.Board()), QString("P...C...."));
+}
+
+void TurnFlowTest::clicksAfterTheEndChangeNothing() {
+    GameHarness harness;
+    harness.game.NewGame();
+    Click(harness, {1, 2, 3});  // lost; cells 5, 6 and 7 are still free
+    const std::string board = harness.Board();
+    const int writes = harness.controls.cellWrites;
+
+    Click(harness, {5, 6, 7, 0});
+
+    QCOMPARE(Q(harness.Board()), Q(board));
+    QCOMPARE(harness.controls.cellWrites, writes);
+    QCOMPARE(ScoreLabels(harness), QString("1 0 1 0"));
+}
+
+void TurnFlowTest::checkTieWithAFreeCellChangesNothing() {
+    GameHarness harness;
+    harness.SetBoard("PCP CPC CP.");
+    QVERIFY(!harness.game.CheckTie());
+    QVERIFY(!harness.controls.IsLabelVisible(LabelId::Wins));
+    QVERIFY(harness.controls.LabelText(LabelId::Wins).empty());
+    QVERIFY(!harness.controls.flashTimerEnabled);
+    QCOMPARE(ScoreLabels(harness), QString("0 0 0 0"));
+    QVERIFY(!harness.game.IsGameOver());
+}
+
+// The banner starts visible and each tick turns it the other way.
+void TurnFlowTest::bannerFlashesFromVisible() {
+    GameHarness harness;
+    harness.game.GameOver(GameResult::PersonWon, 0);
+    QVERIFY(harness.controls.IsLabelVisible(LabelId::Wins));
+    harness.game.tmrFlash_Timer();
+    QVERIFY(!harness.controls.IsLabelVisible(LabelId::Wins));
+    harness.game.tmrFlash_Timer();
+    QVERIFY(harness.controls.IsLabelVisible(LabelId::Wins));
+}
+
+// The 32768th game of a run is counted like any other.
+void TurnFlowTest::countersDoNotWrapPast16Bits() {
+    GameHarness harness;
+    constexpr int kGames = 32770;
+    for (int game = 0; game < kGames; ++game) {
+        harness.game.GameOver(game % 2 == 0 ? GameResult::Tie : GameResult::PersonWon, 0);
+    }
+    QCOMPARE(ScoreLabels(harness), QString("32770 16385 0 16385"));
+    QCOMPARE(harness.game.GamesPlayed(),
+             harness.game.GamesWon() + harness.game.GamesLost() + harness.game.GamesTied());
+}
+
+QTEST_GUILESS_MAIN(TurnFlowTest)
+#include "tst_turnflow.moc"
