@@ -1,0 +1,18 @@
+// Starts Ternio: the welcome window first, then the event loop until the last window closes.
+#include <QApplication>
+
+#include "ui/frmTernioWelcome.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ternio"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ternio.Ternio"));
+    // One style everywhere, so the buttons are drawn in the colours the layout gives them.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    auto* welcome = new ternio::frmTernioWelcome;
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    welcome->Form_Load();
+    welcome->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,47 @@
+// The description of one control in a window's layout table.
+#pragma once
+
+#include <QColor>
+#include <optional>
+
+#include "ui/Twips.h"
+
+namespace ternio {
+
+/// The typefaces of the layout. Each is asked for by its own family first; where that is not
+/// installed a free font of the same character, installed by the set-up, stands in.
+enum class Face {
+    Comic,          ///< the informal rounded hand of the titles, cells and buttons
+    HeavySans,      ///< the very heavy sans of the result banner
+    WindowDefault,  ///< the plain sans of the scoreboard
+};
+
+struct FontSpec {
+    Face face;
+    qreal points;
+    bool bold = false;
+};
+
+inline constexpr QRgb kYellow = qRgb(255, 255, 0);
+inline constexpr QRgb kBlue = qRgb(0, 0, 255);
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+
+struct LabelSpec {
+    const char* name;
+    TwipRect rect;
+    const char* text;
+    QRgb textColour;
+    std::optional<QRgb> background;  ///< none: the label is transparent
+    FontSpec font;
+    bool centred = false;  ///< text centred horizontally; it always starts at the top edge
+};
+
+struct ButtonSpec {
+    const char* name;
+    TwipRect rect;
+    const char* text;  ///< "&" marks the access key
+    QRgb background;
+    FontSpec font;
+};
+
+}  // namespace ternio

@@ -1,0 +1,13 @@
+// Fonts of the layout, with the free stand-ins used where the named families are missing.
+#pragma once
+
+#include <QFont>
+
+#include "ui/ControlSpec.h"
+
+namespace ternio {
+
+/// The font for a layout entry: the face's own family when installed, else its stand-in.
+[[nodiscard]] QFont MakeFont(const FontSpec& spec);
+
+}  // namespace ternio

@@ -1,0 +1,26 @@
+// The eight win lines, drawn over the board; at most one is shown, at the end of a game.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+namespace ternio {
+
+/// Covers the window's client area and lets every mouse event through to the cells below.
+class WinLineOverlay final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit WinLineOverlay(QWidget* parent);
+
+    void SetLineVisible(int line, bool visible);
+    [[nodiscard]] bool IsLineVisible(int line) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::array<bool, 8> m_visible{};
+};
+
+}  // namespace ternio

@@ -1,0 +1,84 @@
+// The game window: the board, the win lines, the result banner, the scoreboard and two buttons.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "game/GameControls.h"
+#include "game/Marks.h"
+#include "game/TernioGame.h"
+#include "opponent/ComputerOpponent.h"
+#include "ui/MessageBoxPresenter.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ternio {
+
+class CellLabel;
+class WinLineOverlay;
+
+/// Its controls are the game state: the rules read and write them through GameControls.
+class frmTernio final : public QWidget, private GameControls {
+    Q_OBJECT
+
+  public:
+    /// The draw and the presenter default to the real ones: the clock-seeded draw and
+    /// QMessageBox dialogs.
+    explicit frmTernio(Marks marks, std::unique_ptr<FirstMoverDraw> draw = nullptr,
+                       std::unique_ptr<MessageBoxPresenter> boxes = nullptr);
+    ~frmTernio() override;
+
+    /// Runs once after creation and before the window is first shown: centres the window and
+    /// starts the first game, so the first announcement comes before the window appears.
+    void Form_Load();
+
+    /// Asks before the window closes; a non-zero Cancel keeps it open, exactly as it was.
+    void Form_Unload(std::int16_t& Cancel);
+
+    [[nodiscard]] const TernioGame& Game() const { return m_game; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void lblBox_Click(int Index);
+    void cmdPlayAgain_Click();
+    void cmdQuit_Click();
+    void tmrFlash_Timer();
+
+    void CreateControls();
+    QLabel* Label(LabelId label) const;
+
+    // GameControls
+    std::string CellText(CellIndex cell) const override;
+    void SetCellText(CellIndex cell, std::string_view text) override;
+    void SetLabelText(LabelId label, std::string_view text) override;
+    void SetLabelVisible(LabelId label, bool visible) override;
+    bool IsLabelVisible(LabelId label) const override;
+    void SetWinLineVisible(LineIndex line, bool visible) override;
+    void SetButtonEnabled(ButtonId button, bool enabled) override;
+    void SetTimerEnabled(TimerId timer, bool enabled) override;
+    MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override;
+
+    std::array<CellLabel*, kCellCount> lblBox{};
+    WinLineOverlay* linWin = nullptr;
+    QLabel* lblWins = nullptr;
+    QLabel* lblGamesPlayed = nullptr;
+    QLabel* lblGamesWon = nullptr;
+    QLabel* lblGamesLost = nullptr;
+    QLabel* lblGamesTied = nullptr;
+    QPushButton* cmdPlayAgain = nullptr;
+    QPushButton* cmdQuit = nullptr;
+    QTimer tmrFlash;
+
+    std::unique_ptr<FirstMoverDraw> m_draw;
+    std::unique_ptr<MessageBoxPresenter> m_boxes;
+    TernioGame m_game;
+    ComputerOpponent m_opponent;
+};
+
+}  // namespace ternio

@@ -1,0 +1,38 @@
+// The welcome window: the person chooses "X" or "O" and presses OK to open the game.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+
+namespace ternio {
+
+class frmTernio;
+
+class frmTernioWelcome final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmTernioWelcome(QWidget* parent = nullptr);
+
+    /// Runs once before the window is first shown: centres it.
+    void Form_Load();
+
+    /// The game window once OK has opened it; null before.
+    [[nodiscard]] static frmTernio* GameWindow();
+
+  protected:
+    /// Enter anywhere on the window presses OK.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void cmdOK_Click();
+
+    std::array<QRadioButton*, 2> optXorO{};
+    QPushButton* cmdOK = nullptr;
+};
+
+}  // namespace ternio

@@ -1,0 +1,61 @@
+#include "ui/modTernio.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace ternio::modTernio {
+
+namespace {
+
+// On X11 the frame's size is known only once the window manager has framed the window, which
+// happens after it is first shown. Until then the window's outer size is its client size.
+class RecentreWhenFramed final : public QObject {
+  public:
+    explicit RecentreWhenFramed(QWidget& window) : QObject(&window), m_window(&window) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && IsGeometryEvent(event->type()) &&
+            m_window->frameGeometry().size() != m_window->size()) {
+            m_window->removeEventFilter(this);
+            deleteLater();
+            CenterForm(*m_window);
+        }
+        return false;
+    }
+
+  private:
+    static bool IsGeometryEvent(QEvent::Type type) {
+        return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+               type == QEvent::WindowActivate;
+    }
+
+    QPointer<QWidget> m_window;
+};
+
+bool HasFrame(const QWidget& window) {
+    return !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+}  // namespace
+
+void CenterForm(QWidget& frm) {
+    const QScreen* screen =
+        frm.screen() != nullptr ? frm.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = frm.frameGeometry().size();
+    const double top = area.y() + (area.height() - outer.height()) / 2.0;
+    const double left = area.x() + (area.width() - outer.width()) / 2.0;
+    // A window's position is that of its frame's top left corner.
+    frm.move(qRound(left), qRound(top));
+    if (!frm.isVisible() && HasFrame(frm) && outer == frm.size()) {
+        new RecentreWhenFramed(frm);
+    }
+}
+
+}  // namespace ternio::modTernio
