@@ -17,7 +17,7 @@ constexpr qreal kGrid = 32.0;
 constexpr qreal kEndInset = 3.0;
 constexpr qreal kEndWidth = 2.0;
 constexpr qreal kMiddleWidth = 7.0;
-constexpr qreal kShadowOffset = 1.5;
+constexpr qreal kShadowOffset = 2.0;
 const QColor kCrossColour(0, 0, 0);
 const QColor kShadowColour(128, 128, 128);
 
@@ -55,6 +55,20 @@ class TernioIconEngine final : public QIconEngine {
         const QRectF square(rect.x() + (rect.width() - side) / 2.0,
                             rect.y() + (rect.height() - side) / 2.0, side, side);
         PaintTernioIcon(*painter, square);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // Drawn afresh for each size and device pixel ratio: never a scaled copy of another size.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, image.rect(), mode, state);
+        painter.end();
+        image.setDevicePixelRatio(scale);
+        return QPixmap::fromImage(image);
     }
     QIconEngine* clone() const override { return new TernioIconEngine; }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

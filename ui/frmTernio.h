@@ -73,7 +73,7 @@ class frmTernio final : public QWidget, private GameControls {
     QLabel* lblGamesTied = nullptr;
     QPushButton* cmdPlayAgain = nullptr;
     QPushButton* cmdQuit = nullptr;
-    QTimer tmrFlash;
+    QTimer tmrFlash{this};
 
     std::unique_ptr<FirstMoverDraw> m_draw;
     std::unique_ptr<MessageBoxPresenter> m_boxes;

@@ -9,6 +9,7 @@
 #include "game/Marks.h"
 #include "ui/ControlFactory.h"
 #include "ui/Fonts.h"
+#include "ui/OptionButton.h"
 #include "ui/WelcomeWindowLayout.h"
 #include "ui/frmTernio.h"
 #include "ui/modTernio.h"
@@ -46,7 +47,7 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
 
     for (std::size_t index = 0; index < optXorO.size(); ++index) {
         const OptionSpec& spec = kOptions.at(index);
-        auto* option = new QRadioButton(QString::fromLatin1(spec.text), frame);
+        auto* option = new OptionButton(QString::fromLatin1(spec.text), frame);
         option->setObjectName(QStringLiteral("optXorO(%1)").arg(index));
         option->setGeometry(ToPixels(spec.rect));
         option->setFont(MakeFont(kOptionFont));

@@ -1,0 +1,172 @@
+// The welcome window: its layout, the focus on OK, the choice of mark and the opening of the
+// game window.
+#include <QtTest>
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tests/ui/ModalBoxes.h"
+#include "ui/frmTernio.h"
+#include "ui/frmTernioWelcome.h"
+#include "ui/modTernio.h"
+
+using namespace ternio;
+using ternio::testing::ModalBoxes;
+
+namespace {
+
+bool IsComic(const QWidget& widget) {
+    const QString family = QFontInfo(widget.font()).family();
+    return family == "Comic Sans MS" || family == "Comic Neue";
+}
+
+}  // namespace
+
+class WelcomeWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void followsTheLayout();
+    void okHasTheFocusAndLeadsTheTabOrder();
+    void okFixesTheMarksAndOpensTheGame_data();
+    void okFixesTheMarksAndOpensTheGame();
+    void closingWithoutOkOpensNoGame();
+};
+
+void WelcomeWindowTest::followsTheLayout() {
+    frmTernioWelcome welcome;
+    QCOMPARE(welcome.size(), QSize(340, 246));
+    QCOMPARE(welcome.minimumSize(), welcome.maximumSize());
+    QVERIFY(welcome.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(welcome.palette().color(QPalette::Window), QColor(255, 255, 0));
+
+    const auto* label = welcome.findChild<QLabel*>("Label1");
+    QCOMPARE(label->geometry(), QRect(8, 12, 321, 37));
+    QCOMPARE(label->text(), QString("Welcome to Ternio!"));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(label->alignment().testFlag(Qt::AlignHCenter));
+    QVERIFY(IsComic(*label));
+    QCOMPARE(label->font().pointSizeF(), 14.25);
+
+    const auto* frame = welcome.findChild<QGroupBox*>("Frame1");
+    QCOMPARE(frame->geometry(), QRect(32, 64, 273, 73));
+    QCOMPARE(frame->title(), QString("Select 'X' or 'O' and click OK"));
+    QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(frame->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(frame->font().pointSizeF(), 9.75);
+
+    const auto* optionX = welcome.findChild<QRadioButton*>("optXorO(0)");
+    const auto* optionO = welcome.findChild<QRadioButton*>("optXorO(1)");
+    QCOMPARE(optionX->parentWidget(), frame);
+    QCOMPARE(optionX->geometry(), QRect(64, 24, 81, 33));
+    QCOMPARE(optionO->geometry(), QRect(144, 24, 81, 33));
+    QCOMPARE(optionX->text(), QString("X"));
+    QCOMPARE(optionO->text(), QString("O"));
+    QVERIFY(optionX->isChecked());
+    QVERIFY(!optionO->isChecked());
+    QCOMPARE(optionX->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(IsComic(*optionX));
+    QCOMPARE(optionX->font().pointSizeF(), 12.0);
+
+    const auto* ok = welcome.findChild<QPushButton*>("cmdOK");
+    QCOMPARE(ok->geometry(), QRect(96, 168, 137, 49));
+    QCOMPARE(ok->text(), QString("OK"));
+    QCOMPARE(ok->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->font().pointSizeF(), 14.25);
+}
+
+void WelcomeWindowTest::okHasTheFocusAndLeadsTheTabOrder() {
+    frmTernioWelcome welcome;
+    welcome.show();
+    welcome.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&welcome));
+    auto* ok = welcome.findChild<QPushButton*>("cmdOK");
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QStringList chain;
+    for (QWidget* widget = ok->nextInFocusChain(); widget != ok;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            chain << widget->objectName();
+        }
+    }
+    QCOMPARE(chain, QStringList({"optXorO(1)", "optXorO(0)"}));
+}
+
+// OK, or Enter anywhere, fixes both marks, shows the "New Game" box while the welcome window
+// is still up and the game window not yet, then shows the game and closes the welcome window.
+void WelcomeWindowTest::okFixesTheMarksAndOpensTheGame_data() {
+    QTest::addColumn<bool>("chooseO");
+    QTest::addColumn<bool>("pressEnter");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("computer");
+    QTest::newRow("OK with X preselected") << false << false << "X"
+                                           << "O";
+    QTest::newRow("OK after choosing O") << true << false << "O"
+                                         << "X";
+    QTest::newRow("Enter right after start") << false << true << "X"
+                                             << "O";
+    QTest::newRow("Enter after choosing O") << true << true << "O"
+                                            << "X";
+}
+
+void WelcomeWindowTest::okFixesTheMarksAndOpensTheGame() {
+    QFETCH(bool, chooseO);
+    QFETCH(bool, pressEnter);
+    QFETCH(QString, player);
+    QFETCH(QString, computer);
+
+    auto* welcome = new frmTernioWelcome;
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmTernioWelcome> alive(welcome);
+    welcome->Form_Load();
+    welcome->show();
+    welcome->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(welcome));
+
+    ModalBoxes boxes(QMessageBox::Ok);
+    boxes.probe = [&alive] {
+        const frmTernio* game = frmTernioWelcome::GameWindow();
+        return QStringLiteral("welcome %1, game %2")
+            .arg(alive && alive->isVisible() ? "shown" : "gone",
+                 game != nullptr && game->isVisible() ? "shown" : "hidden");
+    };
+    if (chooseO) {
+        QTest::mouseClick(welcome->findChild<QRadioButton*>("optXorO(1)"), Qt::LeftButton);
+        QVERIFY(!welcome->findChild<QRadioButton*>("optXorO(0)")->isChecked());
+    }
+    if (pressEnter) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        QTest::mouseClick(welcome->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    }
+
+    QCOMPARE(QString::fromStdString(modTernio::strPlayer), player);
+    QCOMPARE(QString::fromStdString(modTernio::strComputer), computer);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].title, QString("New Game"));
+    QCOMPARE(boxes.seen[0].context, QString("welcome shown, game hidden"));
+    frmTernio* game = frmTernioWelcome::GameWindow();
+    QVERIFY(game != nullptr);
+    QVERIFY(game->isVisible());
+    QCOMPARE(game->Game().GetMarks().player, player.toStdString());
+    QTRY_VERIFY(alive.isNull());  // closed and deleted
+    delete game;
+}
+
+void WelcomeWindowTest::closingWithoutOkOpensNoGame() {
+    frmTernioWelcome welcome;
+    welcome.Form_Load();
+    welcome.show();
+    ModalBoxes boxes;
+    QVERIFY(welcome.close());
+    QTest::qWait(50);
+    QVERIFY(boxes.seen.empty());
+    QCOMPARE(frmTernioWelcome::GameWindow(), nullptr);
+}
+
+QTEST_MAIN(WelcomeWindowTest)
+#include "tst_welcomewindow.moc"
