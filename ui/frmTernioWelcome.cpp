@@ -51,10 +51,10 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
         option->setObjectName(QStringLiteral("optXorO(%1)").arg(index));
         option->setGeometry(ToPixels(spec.rect));
         option->setFont(MakeFont(kOptionFont));
-        // A button fills its background from the Button role.
+        // A button fills its background from the Button role. Left unfilled, it shows the
+        // frame's own yellow without the rectangle the style would draw around it.
         SetColour(*option, QPalette::Button, kOptionBackground);
         SetColour(*option, QPalette::WindowText, kOptionText);
-        option->setAutoFillBackground(true);
         optXorO.at(index) = option;
     }
     optXorO[0]->setChecked(true);

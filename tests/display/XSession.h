@@ -1,0 +1,58 @@
+// A private X server with a real window manager, and the X tools a test drives it with.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace ternio::testing {
+
+/// Waits for condition by polling every 50 ms; false when timeoutMs passed without it.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+/// Starts Xvfb on a display of its own choosing and openbox on it; stops both when destroyed.
+class XSession {
+  public:
+    XSession() = default;
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+    ~XSession();
+
+    /// Empty on success, otherwise what went wrong.
+    QString Start(QSize screen);
+
+    [[nodiscard]] QProcessEnvironment Environment() const;
+    [[nodiscard]] QSize ScreenSize() const { return m_screen; }
+
+    /// Runs an X tool on this display and returns what it printed, or nothing on failure.
+    std::optional<QString> Run(const QString& program, const QStringList& arguments,
+                               int timeoutMs = 5000) const;
+
+    /// The id of the first window whose title matches the regular expression, if any.
+    std::optional<QString> FindWindow(const QString& titlePattern, bool onlyVisible = true) const;
+
+    /// The window's client area in screen coordinates.
+    std::optional<QRect> ClientRect(const QString& window) const;
+    /// The window's outer rectangle: the client area and the window manager's frame.
+    std::optional<QRect> OuterRect(const QString& window) const;
+
+    void Click(QPoint point) const;
+    void Key(const QString& window, const QString& keys) const;
+    [[nodiscard]] QImage Screenshot() const;
+
+  private:
+    QProcess m_server;
+    QProcess m_windowManager;
+    QString m_display;
+    QSize m_screen;
+};
+
+/// Stops the process: politely first, then for good.
+void Stop(QProcess& process);
+
+}  // namespace ternio::testing

@@ -1,0 +1,283 @@
+// The real program on a real X server with a real window manager: both windows appear centred
+// with their frames, and a game played with real mouse clicks shows on screen as it should.
+#include <QtTest>
+
+#include <QDir>
+#include <optional>
+
+#include "tests/display/XSession.h"
+
+using ternio::testing::Stop;
+using ternio::testing::WaitFor;
+using ternio::testing::XSession;
+
+namespace {
+
+const QString kWelcomeTitle = QStringLiteral("^Form2$");
+const QString kGameTitle = QStringLiteral("^Ternio$");
+const QString kNewGameTitle = QStringLiteral("^New Game$");
+const QString kQuitTitle = QStringLiteral("^Quit Ternio$");
+
+const QColor kGround(0, 0, 192);
+const QColor kCellRed(192, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+/// The centre of a cell, in client coordinates.
+QPoint CellCentre(int cell) {
+    return {36 + 78 + (cell % 3) * 160, 60 + 48 + (cell / 3) * 100};
+}
+
+/// True when some pixel of the region is (close to) the colour.
+bool RegionHas(const QImage& image, const QRect& region, const QColor& colour, int tolerance = 8) {
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= tolerance &&
+                std::abs(pixel.green() - colour.green()) <= tolerance &&
+                std::abs(pixel.blue() - colour.blue()) <= tolerance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Centred within two pixels on the screen.
+bool IsCentred(const QRect& outer, QSize screen) {
+    const double left = (screen.width() - outer.width()) / 2.0;
+    const double top = (screen.height() - outer.height()) / 2.0;
+    return std::abs(outer.x() - left) <= 2.0 && std::abs(outer.y() - top) <= 2.0;
+}
+
+QString Describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+/// Where the project keeps screenshots for its documentation, when asked to.
+std::optional<QDir> ScreenshotFolder() {
+    const QString folder = qEnvironmentVariable("TERNIO_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("."));
+    return dir;
+}
+
+/// The running program and the windows it shows.
+class RunningGame {
+  public:
+    explicit RunningGame(const XSession& session) : m_session(session) {
+        m_program.setProcessEnvironment(session.Environment());
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    }
+    ~RunningGame() { Stop(m_program); }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    QProcess& Process() { return m_program; }
+
+    std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 10000) const {
+        std::optional<QString> window;
+        WaitFor([&] { return (window = m_session.FindWindow(title)).has_value(); }, timeoutMs);
+        return window;
+    }
+
+    bool WaitUntilGone(const QString& title) const {
+        return WaitFor([&] { return !m_session.FindWindow(title).has_value(); });
+    }
+
+    /// The window's outer rectangle once the window manager has framed it and it has settled.
+    std::optional<QRect> SettledOuterRect(const QString& window) const {
+        std::optional<QRect> last;
+        int same = 0;
+        WaitFor([&] {
+            const auto now = m_session.OuterRect(window);
+            same = now && now == last ? same + 1 : 0;
+            last = now;
+            return same >= 3;
+        });
+        return last;
+    }
+
+  private:
+    const XSession& m_session;
+    QProcess m_program;
+};
+
+}  // namespace
+
+class RealDisplayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void windowsAppearCentredWithTheirFrames_data();
+    void windowsAppearCentredWithTheirFrames();
+    void aWonGameShowsOnScreen();
+};
+
+void RealDisplayTest::windowsAppearCentredWithTheirFrames_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// The welcome window has no frame; the game window's frame is known only once it is mapped.
+void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
+    QFETCH(QSize, screen);
+    XSession session;
+    const QString problem = session.Start(screen);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+
+    const auto welcome = game.WaitForWindow(kWelcomeTitle);
+    QVERIFY2(welcome, "the welcome window did not appear");
+    const auto welcomeRect = session.ClientRect(*welcome);
+    QVERIFY(welcomeRect);
+    QCOMPARE(welcomeRect->size(), QSize(340, 246));
+    QVERIFY2(IsCentred(*welcomeRect, screen), qPrintable(Describe(*welcomeRect)));
+
+    session.Key(*welcome, QStringLiteral("Return"));
+    const auto box = game.WaitForWindow(kNewGameTitle);
+    QVERIFY2(box, "no \"New Game\" box");
+    QVERIFY2(!session.FindWindow(kGameTitle), "the game window showed before the first box");
+    QVERIFY2(session.FindWindow(kWelcomeTitle), "the welcome window left before the first box");
+    session.Key(*box, QStringLiteral("Return"));
+
+    const auto window = game.WaitForWindow(kGameTitle);
+    QVERIFY2(window, "the game window did not appear");
+    QVERIFY(game.WaitUntilGone(kWelcomeTitle));
+    const auto outer = game.SettledOuterRect(*window);
+    QVERIFY2(outer, "the game window was never framed");
+    QVERIFY2(outer->size() != QSize(550, 433), "the frame is missing");
+    QVERIFY2(IsCentred(*outer, screen), qPrintable(Describe(*outer)));
+    QCOMPARE(session.ClientRect(*window)->size(), QSize(550, 433));
+
+    // No minimise or maximise function or button is asked of the window manager.
+    const auto hints = session.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), *window,
+                                                             QStringLiteral("_MOTIF_WM_HINTS")});
+    QVERIFY(hints && hints->contains('='));
+    const QStringList fields = hints->section('=', 1).split(',');
+    QVERIFY(fields.size() >= 3);
+    bool ok = false;
+    const uint functions = fields[1].trimmed().toUInt(&ok, 16);
+    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+    QCOMPARE(functions & 0x19U, 0U);    // all, minimise, maximise
+    QCOMPARE(decorations & 0x61U, 0U);  // all, minimise, maximise
+
+    session.Key(*window, QStringLiteral("alt+F4"));
+    const auto quit = game.WaitForWindow(kQuitTitle);
+    QVERIFY2(quit, "closing did not ask");
+    session.Key(*quit, QStringLiteral("Return"));  // Yes is the default
+    QVERIFY(game.Process().waitForFinished(10000));
+    QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.Process().exitCode(), 0);
+}
+
+// Plays until the person opens a game, wins it with the computer's single-block weakness, and
+// checks the screen: the ground, the cells, the yellow win line, the banner; then No keeps the
+// window and Yes ends the program.
+void RealDisplayTest::aWonGameShowsOnScreen() {
+    const QSize screen(1280, 1024);
+    XSession session;
+    const QString problem = session.Start(screen);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+    const auto shots = ScreenshotFolder();
+
+    const auto welcome = game.WaitForWindow(kWelcomeTitle);
+    QVERIFY(welcome);
+    const QRect welcomeRect = *session.ClientRect(*welcome);
+    const QImage welcomeShot = session.Screenshot();
+    QVERIFY(
+        RegionHas(welcomeShot, QRect(welcomeRect.topLeft() + QPoint(3, 3), QSize(2, 2)), kYellow));
+    if (shots) {
+        QVERIFY(welcomeShot.copy(welcomeRect).save(shots->filePath("welcome-window.png")));
+    }
+    session.Key(*welcome, QStringLiteral("Return"));
+
+    std::optional<QString> window;
+    QRect client;
+    bool personOpened = false;
+    for (int round = 0; round < 24 && !personOpened; ++round) {
+        const auto box = game.WaitForWindow(kNewGameTitle);
+        QVERIFY2(box, "no \"New Game\" box");
+        session.Key(*box, QStringLiteral("Return"));
+        QVERIFY(game.WaitUntilGone(kNewGameTitle));
+        if (!window) {
+            window = game.WaitForWindow(kGameTitle);
+            QVERIFY(window);
+            QVERIFY(game.SettledOuterRect(*window));
+            client = *session.ClientRect(*window);
+        }
+        const auto at = [&client](QPoint point) { return client.topLeft() + point; };
+        QTest::qWait(100);
+        const QImage board = session.Screenshot();
+        const QRect centreCell(at(QPoint(200, 164)), QSize(150, 90));
+        personOpened = !RegionHas(board, centreCell, kYellow);
+        if (!personOpened) {
+            // The computer opened in the centre; this line of play ends in a tie.
+            for (const int cell : {0, 6, 5, 1}) {
+                session.Click(at(CellCentre(cell)));
+                QTest::qWait(100);
+            }
+            session.Click(at(QPoint(272 + 58, 376 + 18)));  // Play Again
+        }
+    }
+    QVERIFY2(personOpened, "the person never opened a game");
+
+    const auto at = [&client](QPoint point) { return client.topLeft() + point; };
+    for (const int cell : {0, 8, 6, 7}) {
+        session.Click(at(CellCentre(cell)));
+        QTest::qWait(100);
+    }
+
+    // The banner flashes: wait for a moment it is showing.
+    const QRect bannerText(at(QPoint(180, 185)), QSize(190, 40));
+    QImage shot;
+    QVERIFY2(WaitFor([&] {
+                 shot = session.Screenshot();
+                 return RegionHas(shot, bannerText, QColor(0, 0, 0), 16);
+             }),
+             "the banner never showed");
+    const auto pixel = [&shot, &at](QPoint point) { return shot.pixelColor(at(point)); };
+    QCOMPARE(pixel(QPoint(5, 5)), kGround);
+    QCOMPARE(pixel(QPoint(194, 108)), kGround);  // between cells 0 and 1
+    for (int cell = 0; cell < 9; ++cell) {
+        // A corner of each cell, away from its mark and from the line.
+        const QPoint corner(36 + (cell % 3) * 160 + 150, 60 + (cell / 3) * 100 + 90);
+        QCOMPARE(pixel(corner), kCellRed);
+    }
+    for (const QPoint onLine : {QPoint(40, 308), QPoint(194, 308), QPoint(500, 308)}) {
+        QVERIFY2(RegionHas(shot, QRect(at(onLine) - QPoint(0, 1), QSize(1, 3)), kYellow, 0),
+                 "no yellow win line through the bottom row");
+    }
+    QVERIFY(!RegionHas(shot, QRect(at(QPoint(40, 111)), QSize(1, 3)), kYellow, 0));
+    if (shots) {
+        QVERIFY(shot.copy(*game.SettledOuterRect(*window)).save(shots->filePath("won-game.png")));
+    }
+
+    session.Click(at(QPoint(396 + 58, 376 + 18)));  // Quit
+    auto quit = game.WaitForWindow(kQuitTitle);
+    QVERIFY2(quit, "Quit did not ask");
+    session.Key(*quit, QStringLiteral("Escape"));  // No
+    QVERIFY(game.WaitUntilGone(kQuitTitle));
+    QVERIFY(session.FindWindow(kGameTitle));
+    QCOMPARE(game.Process().state(), QProcess::Running);
+
+    session.Key(*window, QStringLiteral("alt+F4"));
+    quit = game.WaitForWindow(kQuitTitle);
+    QVERIFY2(quit, "the close box did not ask");
+    session.Key(*quit, QStringLiteral("Return"));
+    QVERIFY(game.Process().waitForFinished(10000));
+    QCOMPARE(game.Process().exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(RealDisplayTest)
+#include "tst_realdisplay.moc"
