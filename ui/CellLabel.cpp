@@ -1,15 +1,66 @@
 #include "ui/CellLabel.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
+#include <utility>
 
 #include "ui/GameWindowLayout.h"
 
 namespace ternio {
 
-CellLabel::CellLabel(QWidget* parent) : QLabel(parent) {
+namespace {
+
+// A cell is a button to assistive technology: its name says where it is and what it holds,
+// and its press action plays there, as a click does.
+class CellAccessible final : public QAccessibleWidget {
+  public:
+    explicit CellAccessible(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<CellLabel*>(widget())->Activate();
+        }
+    }
+};
+
+QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(CellLabel::staticMetaObject.className())) {
+        return new CellAccessible(static_cast<CellLabel*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString CellPositionName(int cell) {
+    static const std::array<const char*, 9> kNames{"Top left",    "Top",    "Top right",
+                                                   "Left",        "Centre", "Right",
+                                                   "Bottom left", "Bottom", "Bottom right"};
+    return QString::fromLatin1(kNames.at(static_cast<std::size_t>(cell)));
+}
+
+void CellLabel::InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CellAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+CellLabel::CellLabel(QString position, QWidget* parent)
+    : QLabel(parent), m_position(std::move(position)) {
     // The border is one pixel on every side; the text starts inside it.
     setContentsMargins(1, 1, 1, 1);
+    SetMark(QString());
+}
+
+void CellLabel::SetMark(const QString& mark) {
+    setText(mark);
+    setAccessibleName(m_position + QStringLiteral(", ") +
+                      (mark.isEmpty() ? QStringLiteral("empty") : mark));
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "ui/frmTernio.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "ui/CellLabel.h"
 #include "ui/ControlFactory.h"
 #include "ui/GameWindowLayout.h"
+#include "ui/KeyboardCells.h"
+#include "ui/ResultAnnouncer.h"
 #include "ui/TernioIcon.h"
 #include "ui/WinLineOverlay.h"
 #include "ui/modTernio.h"
@@ -39,6 +42,8 @@ frmTernio::frmTernio(Marks marks, std::unique_ptr<FirstMoverDraw> draw,
       m_game(*this, marks, *m_draw),
       m_opponent(*this, marks, m_game) {
     m_game.SetComputerPlayer(m_opponent);
+    CellLabel::InstallAccessibility();
+    ResultAnnouncer::InstallAccessibility();
     setObjectName(QStringLiteral("frmTernio"));
     setWindowTitle(QString::fromLatin1(gamelayout::kTitle));
     setWindowIcon(TernioIcon());
@@ -54,7 +59,7 @@ void frmTernio::CreateControls() {
     CreateLabel(this, gamelayout::kTitleLabel);
 
     for (std::size_t index = 0; index < lblBox.size(); ++index) {
-        auto* cell = new CellLabel(this);
+        auto* cell = new CellLabel(CellPositionName(static_cast<int>(index)), this);
         ApplyLabelSpec(*cell, gamelayout::CellSpec(index));
         cell->setObjectName(QStringLiteral("lblBox(%1)").arg(index));
         connect(cell, &CellLabel::clicked, this,
@@ -69,6 +74,9 @@ void frmTernio::CreateControls() {
     lblWins = CreateLabel(this, gamelayout::kBanner);
     lblWins->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblWins->hide();
+    announcer = new ResultAnnouncer(this);
+    announcer->setGeometry(lblWins->geometry());
+    announcer->lower();
 
     std::array<QLabel*, gamelayout::kScoreLabels.size()> score{};
     for (std::size_t index = 0; index < score.size(); ++index) {
@@ -78,6 +86,10 @@ void frmTernio::CreateControls() {
     lblGamesWon = score[3];
     lblGamesLost = score[5];
     lblGamesTied = score[7];
+    for (const LabelId value :
+         {LabelId::GamesPlayed, LabelId::GamesWon, LabelId::GamesLost, LabelId::GamesTied}) {
+        SetLabelText(value, Label(value)->text().toStdString());
+    }
 
     cmdPlayAgain = CreateButton(this, gamelayout::kPlayAgainButton);
     cmdQuit = CreateButton(this, gamelayout::kQuitButton);
@@ -111,6 +123,19 @@ void frmTernio::closeEvent(QCloseEvent* event) {
     }
 }
 
+void frmTernio::keyPressEvent(QKeyEvent* event) {
+    // The buttons pass digit keys on to the window, so this works whichever has the focus.
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+        if (const auto cell = CellForDigit(key - Qt::Key_0, keypad)) {
+            lblBox_Click(*cell);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void frmTernio::lblBox_Click(int Index) {
     m_game.lblBox_Click(static_cast<CellIndex>(Index));
 }
@@ -125,6 +150,26 @@ void frmTernio::cmdQuit_Click() {
 
 void frmTernio::tmrFlash_Timer() {
     m_game.tmrFlash_Timer();
+}
+
+QString frmTernio::ScoreCaption(LabelId label) {
+    // Each value label follows its caption in the scoreboard table.
+    const auto caption = [](std::size_t value) {
+        return QString::fromLatin1(gamelayout::kScoreLabels.at(value - 1).text);
+    };
+    switch (label) {
+        case LabelId::GamesPlayed:
+            return caption(1);
+        case LabelId::GamesWon:
+            return caption(3);
+        case LabelId::GamesLost:
+            return caption(5);
+        case LabelId::GamesTied:
+            return caption(7);
+        case LabelId::Wins:
+            break;
+    }
+    return QString();
 }
 
 QLabel* frmTernio::Label(LabelId label) const {
@@ -149,11 +194,20 @@ std::string frmTernio::CellText(CellIndex cell) const {
 
 void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
     lblBox.at(static_cast<std::size_t>(cell))
-        ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        ->SetMark(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
-    Label(label)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QLabel* target = Label(label);
+    target->setText(value);
+    if (label == LabelId::Wins) {
+        // Only the end of a game sets the banner's text.
+        announcer->Announce(value);
+    } else {
+        // Read on its own, a value says what it counts: "Games Won: 2".
+        target->setAccessibleName(ScoreCaption(label) + QLatin1Char(' ') + value);
+    }
 }
 
 // Visibility here is the label's own flag, as the rules see it, whether or not the window
@@ -176,7 +230,9 @@ void frmTernio::SetButtonEnabled(ButtonId, bool enabled) {
 
 void frmTernio::SetTimerEnabled(TimerId, bool enabled) {
     if (!enabled) {
+        // The flashing stops as the next game starts; so does the announcement of the result.
         tmrFlash.stop();
+        announcer->Withdraw();
     } else if (!tmrFlash.isActive()) {
         tmrFlash.start();
     }

@@ -19,6 +19,7 @@ class QPushButton;
 namespace ternio {
 
 class CellLabel;
+class ResultAnnouncer;
 class WinLineOverlay;
 
 /// Its controls are the game state: the rules read and write them through GameControls.
@@ -43,6 +44,8 @@ class frmTernio final : public QWidget, private GameControls {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    /// The digit keys play the cells, through the same path as a click.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void lblBox_Click(int Index);
@@ -52,6 +55,7 @@ class frmTernio final : public QWidget, private GameControls {
 
     void CreateControls();
     QLabel* Label(LabelId label) const;
+    static QString ScoreCaption(LabelId label);
 
     // GameControls
     std::string CellText(CellIndex cell) const override;
@@ -67,6 +71,7 @@ class frmTernio final : public QWidget, private GameControls {
     std::array<CellLabel*, kCellCount> lblBox{};
     WinLineOverlay* linWin = nullptr;
     QLabel* lblWins = nullptr;
+    ResultAnnouncer* announcer = nullptr;
     QLabel* lblGamesPlayed = nullptr;
     QLabel* lblGamesWon = nullptr;
     QLabel* lblGamesLost = nullptr;

@@ -1,9 +1,11 @@
 // Answers the real modal message boxes a test provokes, and notes what each one showed.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <vector>

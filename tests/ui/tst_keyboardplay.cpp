@@ -1,0 +1,134 @@
+// The digit keys play the cells, by reading order on the main keyboard and by position on the
+// keypad, through the same path as a click, whichever button has the focus.
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "game/Marks.h"
+#include "tests/support/FixedDraw.h"
+#include "tests/ui/ScriptedBoxes.h"
+#include "ui/KeyboardCells.h"
+#include "ui/frmTernio.h"
+
+using namespace ternio;
+
+namespace {
+
+struct ShownWindow {
+    ShownWindow() {
+        form = std::make_unique<frmTernio>(MarksForPlayer(kMarkX),
+                                           std::make_unique<testing::FixedDraw>(),
+                                           std::make_unique<testing::ScriptedBoxes>(boxes));
+        form->Form_Load();
+        form->show();
+        form->activateWindow();
+    }
+    QString Board() const {
+        QString board;
+        for (int cell = 0; cell < 9; ++cell) {
+            const QString text =
+                form->findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(cell))->text();
+            board += text.isEmpty() ? QStringLiteral(".") : text;
+        }
+        return board;
+    }
+    void Press(int digit, bool keypad) const {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + digit),
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    QPushButton* Button(const char* name) const { return form->findChild<QPushButton*>(name); }
+
+    testing::ScriptedBoxes::Log boxes;
+    std::unique_ptr<frmTernio> form;
+};
+
+}  // namespace
+
+class KeyboardPlayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void digitsMapToCells_data();
+    void digitsMapToCells();
+    void keysPlayLikeClicks_data();
+    void keysPlayLikeClicks();
+    void keysAreIgnoredWhereClicksAre();
+};
+
+void KeyboardPlayTest::digitsMapToCells_data() {
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("cell");  // -1: none
+    for (int digit = 1; digit <= 9; ++digit) {
+        QTest::addRow("main %d", digit) << digit << false << digit - 1;
+    }
+    const int keypadCells[] = {6, 7, 8, 3, 4, 5, 0, 1, 2};  // for keypad 1 to 9
+    for (int digit = 1; digit <= 9; ++digit) {
+        QTest::addRow("keypad %d", digit) << digit << true << keypadCells[digit - 1];
+    }
+    QTest::newRow("main 0") << 0 << false << -1;
+    QTest::newRow("keypad 0") << 0 << true << -1;
+}
+
+void KeyboardPlayTest::digitsMapToCells() {
+    QFETCH(int, digit);
+    QFETCH(bool, keypad);
+    QFETCH(int, cell);
+    const auto mapped = CellForDigit(digit, keypad);
+    QCOMPARE(mapped.has_value(), cell >= 0);
+    if (mapped) {
+        QCOMPARE(static_cast<int>(*mapped), cell);
+    }
+}
+
+// The computer answers a key as it answers a click; the focus stays where it was.
+void KeyboardPlayTest::keysPlayLikeClicks_data() {
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("board");
+    QTest::newRow("main 1: top left") << 1 << false << "X...O....";
+    QTest::newRow("keypad 7: top left") << 7 << true << "X...O....";
+    QTest::newRow("main 9: bottom right") << 9 << false << "....O...X";
+    QTest::newRow("keypad 3: bottom right") << 3 << true << "....O...X";
+    QTest::newRow("keypad 5: centre") << 5 << true << "O...X....";
+}
+
+void KeyboardPlayTest::keysPlayLikeClicks() {
+    QFETCH(int, digit);
+    QFETCH(bool, keypad);
+    QFETCH(QString, board);
+    ShownWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    QPushButton* quit = window.Button("cmdQuit");
+    QCOMPARE(QApplication::focusWidget(), quit);  // Play Again is disabled while a game runs
+    window.Press(digit, keypad);
+    QCOMPARE(window.Board(), board);
+    QCOMPARE(QApplication::focusWidget(), quit);
+}
+
+void KeyboardPlayTest::keysAreIgnoredWhereClicksAre() {
+    ShownWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.Press(1, false);
+    window.Press(1, false);  // occupied
+    window.Press(5, false);  // the computer's
+    QCOMPARE(window.Board(), QString("X...O...."));
+
+    for (const int digit : {9, 7, 8}) {  // wins on the bottom row: X.O / OO. / XXX
+        window.Press(digit, false);
+    }
+    QCOMPARE(window.form->Game().GamesWon(), 1);
+    QPushButton* playAgain = window.Button("cmdPlayAgain");
+    playAgain->setFocus();
+    QCOMPARE(QApplication::focusWidget(), playAgain);
+    const QString finished = window.Board();
+    window.Press(2, false);
+    window.Press(6, true);
+    QCOMPARE(window.Board(), finished);
+    QCOMPARE(QApplication::focusWidget(), playAgain);
+}
+
+QTEST_MAIN(KeyboardPlayTest)
+#include "tst_keyboardplay.moc"
