@@ -60,9 +60,10 @@ class TernioIconEngine final : public QIconEngine {
         return scaledPixmap(size, mode, state, 1.0);
     }
     // Drawn afresh for each size and device pixel ratio: never a scaled copy of another size.
+    // QIcon passes the size already in device pixels here.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         paint(&painter, image.rect(), mode, state);
