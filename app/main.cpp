@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ternio"));
-    QApplication::setDesktopFileName(QStringLiteral("org.ternio.Ternio"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ternio.ternio"));
     // One style everywhere, so the buttons are drawn in the colours the layout gives them.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

@@ -7,6 +7,10 @@ option(TERNIO_WERROR "Treat compiler warnings as errors" OFF)
 add_library(ternio_options INTERFACE)
 target_compile_features(ternio_options INTERFACE cxx_std_20)
 target_compile_options(ternio_options INTERFACE -Wall -Wextra -Wpedantic)
+# The hardening Debian builds its packages with.
+target_compile_options(ternio_options INTERFACE -fstack-protector-strong
+    $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+target_link_options(ternio_options INTERFACE -Wl,-z,relro -Wl,-z,now)
 if(TERNIO_WERROR)
     target_compile_options(ternio_options INTERFACE -Werror)
 endif()

@@ -1,0 +1,41 @@
+// Build tool: writes the icon for the desktop theme, as PNG files and the scalable SVG.
+// Usage: ternio_icon_export <output folder> <icon name> <size>...
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QTextStream>
+#include <cstdio>
+
+#include "ui/TernioIcon.h"
+
+int main(int argc, char* argv[]) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <output folder> <icon name> <size>...\n", argv[0]);
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    for (int arg = 3; arg < argc; ++arg) {
+        bool isNumber = false;
+        const int size = QString::fromLocal8Bit(argv[arg]).toInt(&isNumber);
+        if (!isNumber || size <= 0) {
+            std::fprintf(stderr, "not an icon size: %s\n", argv[arg]);
+            return 2;
+        }
+        const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+        const QString path = root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (!root.mkpath(folder) || !ternio::RenderTernioIcon(size).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    const QString scalable = QStringLiteral("scalable/apps");
+    QFile svg(root.filePath(scalable + QLatin1Char('/') + name + QStringLiteral(".svg")));
+    if (!root.mkpath(scalable) || !svg.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
+        return 1;
+    }
+    QTextStream(&svg) << ternio::TernioIconSvg();
+    return 0;
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch DESTDIR and checks it as a desktop would, then builds
+# the Debian package and checks its contents and control fields.
+# Usage: check-install.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+app_id=org.ternio.ternio
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "== install into a DESTDIR"
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$work/root/usr"
+
+echo "== desktop entry"
+desktop=$usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "the entry is not in Game and BoardGame"
+grep -qx "Icon=$app_id" "$desktop" || fail "the entry names another icon"
+[ -x "$usr/games/$(sed -n 's/^Exec=//p' "$desktop")" ] || fail "Exec does not name the installed game"
+
+echo "== AppStream metadata"
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+for screenshot in won-game.png welcome-window.png; do
+    grep -q "<image>.*/$screenshot</image>" "$metainfo" || fail "no screenshot $screenshot"
+done
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+
+echo "== icons in the hicolor theme"
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    [ -f "$icon" ] || fail "missing $icon"
+    case "$(identify -format '%w %h %A' "$icon")" in
+        "$size $size True" | "$size $size Blend") ;;
+        *) fail "$icon is not $size by $size with transparency" ;;
+    esac
+done
+svg=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
+grep -q '<svg .*viewBox="0 0 32 32"' "$svg" || fail "no scalable icon"
+[ "$(grep -c '<polygon ' "$svg")" = 4 ] || fail "the scalable icon is not the cross and its shadow"
+
+echo "== manual page and documents"
+gzip -t "$usr/share/man/man6/ternio.6.gz" || fail "broken manual page"
+zcat "$usr/share/man/man6/ternio.6.gz" | grep -q '^\.TH TERNIO 6' || fail "not a section 6 page"
+grep -q '^License: Expat' "$usr/share/doc/ternio/copyright" || fail "no licence in copyright"
+
+echo "== Debian package"
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
+deb=$(ls "$work"/package/ternio_*.deb)
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = ternio ] || fail "package name"
+[ "$(field Section)" = games ] || fail "section"
+depends=$(field Depends)
+for wanted in fonts-comic-neue fonts-lato 'libqt6widgets6 (>=' 'libc6 (>='; do
+    [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks $wanted: $depends"
+done
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/games/ternio ./usr/share/applications/$app_id.desktop \
+    ./usr/share/metainfo/$app_id.metainfo.xml \
+    ./usr/share/icons/hicolor/48x48/apps/$app_id.png \
+    ./usr/share/icons/hicolor/scalable/apps/$app_id.svg ./usr/share/man/man6/ternio.6.gz \
+    ./usr/share/doc/ternio/copyright; do
+    grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
+done
+findings=$(lintian --fail-on error,warning "$deb" 2>&1) || {
+    echo "$findings" >&2
+    fail "lintian reports errors or warnings"
+}
+echo "$findings" | grep -v 'running with root privileges' || true
+echo "install tree and package are fine"
