@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        const QString path = root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QString path =
+            root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         if (!root.mkpath(folder) || !ternio::RenderTernioIcon(size).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

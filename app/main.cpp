@@ -3,6 +3,10 @@
 
 #include "ui/frmTernioWelcome.h"
 
+#ifdef TERNIO_STARTUP_PROBE
+#include "bench/FirstPaintProbe.h"
+#endif
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ternio"));
@@ -13,6 +17,9 @@ int main(int argc, char* argv[]) {
     auto* welcome = new ternio::frmTernioWelcome;
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     welcome->Form_Load();
+#ifdef TERNIO_STARTUP_PROBE
+    new ternio::bench::FirstPaintProbe(*welcome);  // benchmark builds only
+#endif
     welcome->show();
     return QApplication::exec();
 }

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
+#include <map>
 
 namespace ternio {
 
@@ -29,12 +31,29 @@ FaceFamilies FamiliesOf(Face face) {
     return {"Lato", "Lato", QFont::Normal};
 }
 
+// The family for a face, looked up once: asking the font database about a missing family makes
+// it resolve the name through fontconfig's substitution rules, which is slow.
+const QString& FamilyOf(Face face) {
+    static const QStringList installed = QFontDatabase::families();
+    static std::map<Face, QString> chosen;
+    auto found = chosen.find(face);
+    if (found == chosen.end()) {
+        const FaceFamilies families = FamiliesOf(face);
+        const QString wanted = QString::fromLatin1(families.wanted);
+        found =
+            chosen
+                .emplace(face, installed.contains(wanted) ? wanted
+                                                          : QString::fromLatin1(families.standIn))
+                .first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
 QFont MakeFont(const FontSpec& spec) {
     const FaceFamilies families = FamiliesOf(spec.face);
-    const QString wanted = QString::fromLatin1(families.wanted);
-    QFont font(QFontDatabase::hasFamily(wanted) ? wanted : QString::fromLatin1(families.standIn));
+    QFont font(FamilyOf(spec.face));
     font.setPointSizeF(spec.points);
     font.setWeight(spec.bold && families.weight == QFont::Normal ? QFont::Bold : families.weight);
     return font;

@@ -1,6 +1,5 @@
 #include "ui/frmTernioWelcome.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "game/Marks.h"
 #include "ui/ControlFactory.h"
 #include "ui/Fonts.h"
+#include "ui/FrameBox.h"
 #include "ui/OptionButton.h"
 #include "ui/WelcomeWindowLayout.h"
 #include "ui/frmTernio.h"
@@ -37,7 +37,7 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
 
     CreateLabel(this, kWelcomeLabel);
 
-    auto* frame = new QGroupBox(QString::fromLatin1(kFrame.title), this);
+    auto* frame = new FrameBox(QString::fromLatin1(kFrame.title), this);
     frame->setObjectName(QString::fromLatin1(kFrame.name));
     frame->setGeometry(ToPixels(kFrame.rect));
     frame->setFont(MakeFont(kFrame.font));

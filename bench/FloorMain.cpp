@@ -1,0 +1,23 @@
+// The toolkit's floor: the least a Qt Widgets program does to show a window of the welcome
+// window's size with one label and one button.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "bench/FirstPaintProbe.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(340, 246);
+    auto* label = new QLabel(QStringLiteral("Welcome"), &window);
+    label->setGeometry(8, 12, 321, 37);
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    button->setGeometry(96, 168, 137, 49);
+    if (!app.arguments().contains(QStringLiteral("--stay"))) {
+        new ternio::bench::FirstPaintProbe(window);
+    }
+    window.show();
+    return QApplication::exec();
+}

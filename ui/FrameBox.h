@@ -1,0 +1,21 @@
+// A captioned frame around a group of option buttons: an etched line with the caption set
+// into its top edge.
+#pragma once
+
+#include <QGroupBox>
+
+namespace ternio {
+
+/// Draws its own frame. The style's frame is drawn from an image, and the first image a Qt
+/// program loads makes it load every image format plugin, which costs start-up time.
+class FrameBox final : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace ternio
