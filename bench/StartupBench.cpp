@@ -95,7 +95,8 @@ int main(int argc, char* argv[]) {
     std::array<std::vector<double>, 2> memory;
     Sample warmUp{};
     for (const std::string& program : programs) {
-        if (!Measure(program, warmUp)) {  // fills the caches both runs then find warm
+        // One run of each first, so that every measured run finds the file caches warm.
+        if (!Measure(program, warmUp)) {
             std::fprintf(stderr, "%s did not report its first paint\n", program.c_str());
             return 1;
         }

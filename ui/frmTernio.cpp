@@ -33,7 +33,7 @@ std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresent
 
 }  // namespace
 
-frmTernio::frmTernio(Marks marks, std::unique_ptr<FirstMoverDraw> draw,
+frmTernio::frmTernio(const Marks& marks, std::unique_ptr<FirstMoverDraw> draw,
                      std::unique_ptr<MessageBoxPresenter> boxes)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),

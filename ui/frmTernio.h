@@ -29,7 +29,7 @@ class frmTernio final : public QWidget, private GameControls {
   public:
     /// The draw and the presenter default to the real ones: the clock-seeded draw and
     /// QMessageBox dialogs.
-    explicit frmTernio(Marks marks, std::unique_ptr<FirstMoverDraw> draw = nullptr,
+    explicit frmTernio(const Marks& marks, std::unique_ptr<FirstMoverDraw> draw = nullptr,
                        std::unique_ptr<MessageBoxPresenter> boxes = nullptr);
     ~frmTernio() override;
 

@@ -54,7 +54,7 @@ void NewGameTest::clearsTheEndOfGameDisplay() {
     for (int tick = 0; tick < flashTicks; ++tick) {
         harness.game.tmrFlash_Timer();
     }
-    auto& controls = harness.controls;
+    const auto& controls = harness.controls;
     const auto scores = controls.labelTexts;
 
     harness.game.cmdPlayAgain_Click();

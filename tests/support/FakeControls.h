@@ -1,6 +1,7 @@
 // An in-memory stand-in for the game window's controls: nine strings and a few flags.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -45,11 +46,7 @@ class FakeControls final : public GameControls {
         return found == labelTexts.end() ? std::string() : found->second;
     }
     int VisibleWinLineCount() const {
-        int count = 0;
-        for (const bool shown : winLines) {
-            count += shown ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(std::count(winLines.begin(), winLines.end(), true));
     }
 
     std::array<std::string, kCellCount> cells{};
