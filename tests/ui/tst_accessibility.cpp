@@ -9,12 +9,13 @@
 
 #include "game/Marks.h"
 #include "tests/support/FixedDraw.h"
+#include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
-#include "tests/ui/ScriptedBoxes.h"
 #include "ui/frmTernio.h"
 #include "ui/frmTernioWelcome.h"
 
 using namespace ternio;
+using ternio::testing::GameWindow;
 
 namespace {
 
@@ -47,21 +48,6 @@ QStringList TextsBelow(QAccessibleInterface* face) {
     texts.removeAll(QString());
     return texts;
 }
-
-struct GameWindow {
-    GameWindow() {
-        form = std::make_unique<frmTernio>(MarksForPlayer(kMarkX),
-                                           std::make_unique<testing::FixedDraw>(),
-                                           std::make_unique<testing::ScriptedBoxes>(boxes));
-        form->Form_Load();
-        form->show();
-    }
-    QLabel* Named(const QString& name) const { return form->findChild<QLabel*>(name); }
-    QLabel* Cell(int cell) const { return Named(QStringLiteral("lblBox(%1)").arg(cell)); }
-
-    testing::ScriptedBoxes::Log boxes;
-    std::unique_ptr<frmTernio> form;
-};
 
 }  // namespace
 
@@ -101,6 +87,7 @@ void AccessibilityTest::cellsSayWhereTheyAreAndWhatTheyHold() {
     QFETCH(QString, atStart);
     QFETCH(QString, afterTopLeft);
     GameWindow window;
+    window.LoadAndShow();
     QAccessibleInterface* face = Accessible(window.Cell(cell));
     QVERIFY(face != nullptr);
     QCOMPARE(face->role(), QAccessible::Button);
@@ -112,6 +99,7 @@ void AccessibilityTest::cellsSayWhereTheyAreAndWhatTheyHold() {
 // A screen reader's press action plays the cell, as a click does.
 void AccessibilityTest::cellsCanBePressed() {
     GameWindow window;
+    window.LoadAndShow();
     QAccessibleActionInterface* action = Accessible(window.Cell(8))->actionInterface();
     QVERIFY(action != nullptr);
     QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -124,6 +112,7 @@ void AccessibilityTest::cellsCanBePressed() {
 // and is withdrawn when the next game starts.
 void AccessibilityTest::resultIsAnnouncedOncePerGame() {
     GameWindow window;
+    window.LoadAndShow();
     QAccessibleInterface* face = Accessible(window.form.get());
     QAccessibleInterface* alert = nullptr;
     for (int child = 0; child < face->childCount(); ++child) {
@@ -154,6 +143,7 @@ void AccessibilityTest::resultIsAnnouncedOncePerGame() {
 
 void AccessibilityTest::scoreboardValuesSayWhatTheyCount() {
     GameWindow window;
+    window.LoadAndShow();
     QCOMPARE(Accessible(window.Named("lblGamesWon"))->text(QAccessible::Name),
              QString("Games Won: 0"));
     for (const int cell : {1, 2, 3}) {  // lost

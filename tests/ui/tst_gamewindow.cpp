@@ -10,6 +10,7 @@
 
 #include "game/Marks.h"
 #include "tests/support/FixedDraw.h"
+#include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "ui/TernioIcon.h"
@@ -18,6 +19,7 @@
 
 using namespace ternio;
 using ternio::testing::FixedDraw;
+using ternio::testing::GameWindow;
 using ternio::testing::ModalBoxes;
 using ternio::testing::ScriptedBoxes;
 
@@ -71,44 +73,6 @@ bool IsCrossWithShadow(const QImage& icon) {
     grey /= greys;
     return grey.x() > black.x() && grey.y() > black.y() && blacks > greys;
 }
-
-/// A game window on fake boxes and a chosen draw.
-struct GameWindow {
-    explicit GameWindow(float draw = testing::kPersonOpens, const std::string& mark = kMarkX) {
-        auto fixedDraw = std::make_unique<FixedDraw>(draw);
-        this->draw = fixedDraw.get();
-        form = std::make_unique<frmTernio>(MarksForPlayer(mark), std::move(fixedDraw),
-                                           std::make_unique<ScriptedBoxes>(boxes));
-    }
-
-    QLabel* Cell(int index) const {
-        return form->findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(index));
-    }
-    QLabel* Named(const char* name) const { return form->findChild<QLabel*>(name); }
-    QPushButton* Button(const char* name) const { return form->findChild<QPushButton*>(name); }
-    QTimer* Timer() const { return form->findChild<QTimer*>(QStringLiteral("tmrFlash")); }
-    QString Board() const {
-        QString board;
-        for (int cell = 0; cell < 9; ++cell) {
-            const QString text = Cell(cell)->text();
-            board += text.isEmpty() ? QStringLiteral(".") : text;
-        }
-        return board;
-    }
-    QString Scores() const {
-        return Named("lblGamesPlayed")->text() + ' ' + Named("lblGamesWon")->text() + ' ' +
-               Named("lblGamesLost")->text() + ' ' + Named("lblGamesTied")->text();
-    }
-    void Click(std::initializer_list<int> cells) const {
-        for (const int cell : cells) {
-            QTest::mouseClick(Cell(cell), Qt::LeftButton);
-        }
-    }
-
-    ScriptedBoxes::Log boxes;
-    FixedDraw* draw = nullptr;
-    std::unique_ptr<frmTernio> form;
-};
 
 }  // namespace
 

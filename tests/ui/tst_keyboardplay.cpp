@@ -7,42 +7,20 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "tests/support/FixedDraw.h"
-#include "tests/ui/ScriptedBoxes.h"
+#include "tests/ui/GameWindowFixture.h"
 #include "ui/KeyboardCells.h"
 #include "ui/frmTernio.h"
 
 using namespace ternio;
+using ternio::testing::GameWindow;
 
 namespace {
 
-struct ShownWindow {
-    ShownWindow() {
-        form = std::make_unique<frmTernio>(MarksForPlayer(kMarkX),
-                                           std::make_unique<testing::FixedDraw>(),
-                                           std::make_unique<testing::ScriptedBoxes>(boxes));
-        form->Form_Load();
-        form->show();
-        form->activateWindow();
-    }
-    QString Board() const {
-        QString board;
-        for (int cell = 0; cell < 9; ++cell) {
-            const QString text =
-                form->findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(cell))->text();
-            board += text.isEmpty() ? QStringLiteral(".") : text;
-        }
-        return board;
-    }
-    void Press(int digit, bool keypad) const {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + digit),
-                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    }
-    QPushButton* Button(const char* name) const { return form->findChild<QPushButton*>(name); }
-
-    testing::ScriptedBoxes::Log boxes;
-    std::unique_ptr<frmTernio> form;
-};
+/// Presses a digit key on whichever widget has the focus.
+void Press(int digit, bool keypad) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + digit),
+                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
+}
 
 }  // namespace
 
@@ -99,33 +77,35 @@ void KeyboardPlayTest::keysPlayLikeClicks() {
     QFETCH(int, digit);
     QFETCH(bool, keypad);
     QFETCH(QString, board);
-    ShownWindow window;
+    GameWindow window;
+    window.LoadAndShow();
     QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
     QPushButton* quit = window.Button("cmdQuit");
     QCOMPARE(QApplication::focusWidget(), quit);  // Play Again is disabled while a game runs
-    window.Press(digit, keypad);
+    Press(digit, keypad);
     QCOMPARE(window.Board(), board);
     QCOMPARE(QApplication::focusWidget(), quit);
 }
 
 void KeyboardPlayTest::keysAreIgnoredWhereClicksAre() {
-    ShownWindow window;
+    GameWindow window;
+    window.LoadAndShow();
     QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-    window.Press(1, false);
-    window.Press(1, false);  // occupied
-    window.Press(5, false);  // the computer's
+    Press(1, false);
+    Press(1, false);  // occupied
+    Press(5, false);  // the computer's
     QCOMPARE(window.Board(), QString("X...O...."));
 
     for (const int digit : {9, 7, 8}) {  // wins on the bottom row: X.O / OO. / XXX
-        window.Press(digit, false);
+        Press(digit, false);
     }
     QCOMPARE(window.form->Game().GamesWon(), 1);
     QPushButton* playAgain = window.Button("cmdPlayAgain");
     playAgain->setFocus();
     QCOMPARE(QApplication::focusWidget(), playAgain);
     const QString finished = window.Board();
-    window.Press(2, false);
-    window.Press(6, true);
+    Press(2, false);
+    Press(6, true);
     QCOMPARE(window.Board(), finished);
     QCOMPARE(QApplication::focusWidget(), playAgain);
 }
