@@ -217,10 +217,11 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
             client = *session.ClientRect(*window);
         }
         const auto at = [&client](QPoint point) { return client.topLeft() + point; };
-        QTest::qWait(100);
-        const QImage board = session.Screenshot();
+        // The computer's opening mark follows the box at once; give a slow machine a second
+        // to show it before deciding that the person opens.
         const QRect centreCell(at(QPoint(200, 164)), QSize(150, 90));
-        personOpened = !RegionHas(board, centreCell, kYellow);
+        personOpened = !WaitFor(
+            [&] { return RegionHas(session.Screenshot(), centreCell, kYellow); }, 1000);
         if (!personOpened) {
             // The computer opened in the centre; this line of play ends in a tie.
             for (const int cell : {0, 6, 5, 1}) {
