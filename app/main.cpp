@@ -1,6 +1,7 @@
 // Starts Ternio: the welcome window first, then the event loop until the last window closes.
 #include <QApplication>
 
+#include "ui/TernioStyle.h"
 #include "ui/frmTernioWelcome.h"
 
 #ifdef TERNIO_STARTUP_PROBE
@@ -11,8 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ternio"));
     QApplication::setDesktopFileName(QStringLiteral("org.ternio.ternio"));
-    // One style everywhere, so the buttons are drawn in the colours the layout gives them.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ternio::TernioStyle);
 
     auto* welcome = new ternio::frmTernioWelcome;
     welcome->setAttribute(Qt::WA_DeleteOnClose);

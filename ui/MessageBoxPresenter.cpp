@@ -1,8 +1,28 @@
 #include "ui/MessageBoxPresenter.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace ternio {
+
+namespace {
+
+// Room the window manager takes from the title bar for its icon and buttons.
+constexpr int kTitleBarAllowance = 150;
+
+// A short message makes a narrow box, in whose title bar the window manager would cut the title.
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRequest& request) {
     const bool yesNo = request.buttons == MessageBoxButtons::YesNo;
@@ -12,6 +32,7 @@ MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRe
         yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    MakeRoomForTitle(box);
     const int pressed = box.exec();
     if (!yesNo) {
         return MessageBoxAnswer::Ok;

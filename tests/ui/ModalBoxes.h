@@ -21,6 +21,7 @@ class ModalBoxes final : public QObject {
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
         QString context;  ///< what the test's probe said while the box was open
+        int titleRoom;    ///< the box's width less the width of its title text
     };
 
     /// Polls for an open modal box and presses answer on it (or its only button).
@@ -45,7 +46,8 @@ class ModalBoxes final : public QObject {
             box->defaultButton() != nullptr ? box->standardButton(box->defaultButton())
                                             : QMessageBox::NoButton;
         seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                        defaultButton, probe ? probe() : QString()});
+                        defaultButton, probe ? probe() : QString(),
+                        box->width() - box->fontMetrics().horizontalAdvance(box->windowTitle())});
         QAbstractButton* button = box->button(m_answer);
         if (button == nullptr) {
             button = box->buttons().value(0);

@@ -14,6 +14,7 @@
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "ui/TernioIcon.h"
+#include "ui/TernioStyle.h"
 #include "ui/WinLineOverlay.h"
 #include "ui/frmTernio.h"
 
@@ -82,6 +83,7 @@ class GameWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void windowIsFixedWithCloseBoxOnly();
     void labelsFollowTheLayout_data();
     void labelsFollowTheLayout();
@@ -98,6 +100,11 @@ class GameWindowTest : public QObject {
     void quitAsksAndNoKeepsEverything();
     void realMessageBoxesShowTheirTexts();
 };
+
+// The style the program runs with.
+void GameWindowTest::initTestCase() {
+    QApplication::setStyle(new TernioStyle);
+}
 
 void GameWindowTest::windowIsFixedWithCloseBoxOnly() {
     GameWindow window;
@@ -399,6 +406,9 @@ void GameWindowTest::realMessageBoxesShowTheirTexts() {
     QCOMPARE(quit.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(quit.defaultButton, QMessageBox::Yes);
     QVERIFY(form.isVisible());
+    for (const ModalBoxes::Seen& box : boxes.seen) {
+        QVERIFY2(box.titleRoom >= 150, qPrintable(box.title));  // the title bar shows it whole
+    }
 
     boxes.SetAnswer(QMessageBox::Yes);
     form.close();
