@@ -124,5 +124,12 @@ int main(int argc, char* argv[]) {
     std::printf("%-10s %19.1f ms %19.1f MiB\n", "ternio", time0, memory0);
     std::printf("%-10s %19.1f ms %19.1f MiB\n", "floor", time1, memory1);
     std::printf("%-10s %22.3f %22.3f\n", "ratio", time0 / time1, memory0 / memory1);
+    // Each run measures both programs back to back, so the ratio within a run is less exposed
+    // to the machine's load changing over the whole series.
+    std::vector<double> pairedTimes;
+    for (std::size_t run = 0; run < times[0].size(); ++run) {
+        pairedTimes.push_back(times[0][run] / times[1][run]);
+    }
+    std::printf("%-10s %22.3f\n", "per run", Median(pairedTimes));
     return 0;
 }

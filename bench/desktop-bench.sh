@@ -3,7 +3,7 @@
 # with openbox. Usage: desktop-bench.sh <build folder> [runs]
 set -euo pipefail
 build=$(cd "$1" && pwd)
-runs=${2:-15}
+runs=${2:-31}
 idle_seconds=10
 
 work=$(mktemp -d)
