@@ -10,34 +10,34 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
     widget.setPalette(palette);
 }
 
-void ApplyLabelSpec(QLabel& label, const LabelSpec& spec) {
-    label.setObjectName(QString::fromLatin1(spec.name));
-    label.setGeometry(ToPixels(spec.rect));
-    label.setText(QString::fromLatin1(spec.text));
-    label.setFont(MakeFont(spec.font));
-    label.setAlignment(Qt::AlignTop | (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
+    label.setObjectName(QString::fromLatin1(entry.name));
+    label.setGeometry(ToPixels(entry.rect));
+    label.setText(QString::fromLatin1(entry.text));
+    label.setFont(MakeFont(entry.font));
+    label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
     label.setTextFormat(Qt::PlainText);
     label.setFocusPolicy(Qt::NoFocus);
-    SetColour(label, QPalette::WindowText, spec.textColour);
-    if (spec.background) {
-        SetColour(label, QPalette::Window, *spec.background);
+    SetColour(label, QPalette::WindowText, entry.textColour);
+    if (entry.background) {
+        SetColour(label, QPalette::Window, *entry.background);
         label.setAutoFillBackground(true);
     }
 }
 
-QLabel* CreateLabel(QWidget* parent, const LabelSpec& spec) {
+QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {
     auto* label = new QLabel(parent);
-    ApplyLabelSpec(*label, spec);
+    ApplyLabelLayout(*label, entry);
     return label;
 }
 
-QPushButton* CreateButton(QWidget* parent, const ButtonSpec& spec) {
-    auto* button = new QPushButton(QString::fromLatin1(spec.text), parent);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setGeometry(ToPixels(spec.rect));
-    button->setFont(MakeFont(spec.font));
+QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
+    auto* button = new QPushButton(QString::fromLatin1(entry.text), parent);
+    button->setObjectName(QString::fromLatin1(entry.name));
+    button->setGeometry(ToPixels(entry.rect));
+    button->setFont(MakeFont(entry.font));
     button->setFocusPolicy(Qt::StrongFocus);
-    SetColour(*button, QPalette::Button, spec.background);
+    SetColour(*button, QPalette::Button, entry.background);
     return button;
 }
 

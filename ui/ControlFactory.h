@@ -4,18 +4,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/ControlSpec.h"
+#include "ui/ControlLayout.h"
 
 namespace ternio {
 
 /// Applies a label entry's geometry, text, colours, font and alignment to an existing label.
-void ApplyLabelSpec(QLabel& label, const LabelSpec& spec);
+void ApplyLabelLayout(QLabel& label, const LabelLayout& entry);
 
 /// A new label on parent, made from its entry.
-QLabel* CreateLabel(QWidget* parent, const LabelSpec& spec);
+QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry);
 
 /// A new button on parent, drawn in the entry's colour rather than the system's button colour.
-QPushButton* CreateButton(QWidget* parent, const ButtonSpec& spec);
+QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry);
 
 /// Sets the colour role on the widget's own palette.
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);

@@ -51,11 +51,11 @@ const QString& FamilyOf(Face face) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-    const FaceFamilies families = FamiliesOf(spec.face);
-    QFont font(FamilyOf(spec.face));
-    font.setPointSizeF(spec.points);
-    font.setWeight(spec.bold && families.weight == QFont::Normal ? QFont::Bold : families.weight);
+QFont MakeFont(const FontStyle& entry) {
+    const FaceFamilies families = FamiliesOf(entry.face);
+    QFont font(FamilyOf(entry.face));
+    font.setPointSizeF(entry.points);
+    font.setWeight(entry.bold && families.weight == QFont::Normal ? QFont::Bold : families.weight);
     return font;
 }
 

@@ -3,11 +3,11 @@
 
 #include <QFont>
 
-#include "ui/ControlSpec.h"
+#include "ui/ControlLayout.h"
 
 namespace ternio {
 
 /// The font for a layout entry: the face's own family when installed, else its stand-in.
-[[nodiscard]] QFont MakeFont(const FontSpec& spec);
+[[nodiscard]] QFont MakeFont(const FontStyle& entry);
 
 }  // namespace ternio

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "ui/ControlSpec.h"
+#include "ui/ControlLayout.h"
 
 namespace ternio::gamelayout {
 
@@ -12,8 +12,8 @@ inline constexpr TwipSize kClientSize{8250, 6495};
 inline constexpr QRgb kBackground = qRgb(0, 0, 192);
 inline constexpr int kFlashIntervalMs = 500;
 
-inline constexpr LabelSpec kTitleLabel{"Label1",     {60, 180, 8175, 495}, "Ternio", kYellow,
-                                       std::nullopt, {Face::Comic, 18},    true};
+inline constexpr LabelLayout kTitleLabel{"Label1",     {60, 180, 8175, 495}, "Ternio", kYellow,
+                                         std::nullopt, {Face::Comic, 18},    true};
 
 /// The cells, row by row from the top left; 45 twips of background separate neighbours.
 inline constexpr std::array<TwipPoint, 9> kCellOrigins{{
@@ -30,9 +30,9 @@ inline constexpr std::array<TwipPoint, 9> kCellOrigins{{
 inline constexpr TwipSize kCellSize{2355, 1455};
 inline constexpr QRgb kCellBackground = qRgb(192, 0, 0);
 inline constexpr QRgb kCellBorder = kBlack;
-inline constexpr FontSpec kCellFont{Face::Comic, 48};
+inline constexpr FontStyle kCellFont{Face::Comic, 48};
 
-constexpr LabelSpec CellSpec(std::size_t index) {
+constexpr LabelLayout CellLayout(std::size_t index) {
     const TwipPoint origin = kCellOrigins.at(index);
     return {"lblBox",
             {origin.x, origin.y, kCellSize.width, kCellSize.height},
@@ -43,12 +43,12 @@ constexpr LabelSpec CellSpec(std::size_t index) {
             true};
 }
 
-inline constexpr LabelSpec kBanner{"lblWins",    {60, 2700, 8055, 855},          "",  kBlack,
-                                   std::nullopt, {Face::HeavySans, 27.75, true}, true};
+inline constexpr LabelLayout kBanner{"lblWins",    {60, 2700, 8055, 855},          "",  kBlack,
+                                     std::nullopt, {Face::HeavySans, 27.75, true}, true};
 
 /// Captions and values of the scoreboard, each value right after its caption.
-inline constexpr FontSpec kScoreFont{Face::WindowDefault, 8.25};
-inline constexpr std::array<LabelSpec, 8> kScoreLabels{{
+inline constexpr FontStyle kScoreFont{Face::WindowDefault, 8.25};
+inline constexpr std::array<LabelLayout, 8> kScoreLabels{{
     {"Label2", {600, 5640, 1155, 255}, "Games Played:", kYellow, std::nullopt, kScoreFont},
     {"lblGamesPlayed", {1800, 5640, 555, 255}, "0", kYellow, std::nullopt, kScoreFont},
     {"Label3", {600, 5940, 1155, 255}, "Games Won:", kYellow, std::nullopt, kScoreFont},
@@ -59,18 +59,18 @@ inline constexpr std::array<LabelSpec, 8> kScoreLabels{{
     {"lblGamesTied", {3420, 5940, 555, 255}, "0", kYellow, std::nullopt, kScoreFont},
 }};
 
-inline constexpr ButtonSpec kPlayAgainButton{
+inline constexpr ButtonLayout kPlayAgainButton{
     "cmdPlayAgain", {4080, 5640, 1755, 555}, "&Play Again", kYellow, {Face::Comic, 12}};
-inline constexpr ButtonSpec kQuitButton{
+inline constexpr ButtonLayout kQuitButton{
     "cmdQuit", {5940, 5640, 1755, 555}, "&Quit", kYellow, {Face::Comic, 12}};
 
-struct LineSpec {
+struct LineLayout {
     TwipPoint from;
     TwipPoint to;
 };
 
 /// The win lines, one per row of the line table and in its order.
-inline constexpr std::array<LineSpec, 8> kWinLines{{
+inline constexpr std::array<LineLayout, 8> kWinLines{{
     {{7800, 1680}, {420, 1680}},  // cells 0 1 2
     {{7740, 5400}, {480, 840}},   // cells 0 4 8
     {{1680, 780}, {1680, 5520}},  // cells 0 3 6
@@ -90,10 +90,10 @@ constexpr bool LayoutIsWholePixels() {
     for (const TwipPoint origin : kCellOrigins) {
         whole = whole && IsWholePixels(origin);
     }
-    for (const LabelSpec& label : kScoreLabels) {
+    for (const LabelLayout& label : kScoreLabels) {
         whole = whole && IsWholePixels(label.rect);
     }
-    for (const LineSpec& line : kWinLines) {
+    for (const LineLayout& line : kWinLines) {
         whole = whole && IsWholePixels(line.from) && IsWholePixels(line.to);
     }
     return whole;

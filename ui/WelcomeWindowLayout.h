@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "ui/ControlSpec.h"
+#include "ui/ControlLayout.h"
 
 namespace ternio::welcomelayout {
 
@@ -12,35 +12,35 @@ inline constexpr const char* kCaption = "Form2";
 inline constexpr TwipSize kClientSize{5100, 3690};
 inline constexpr QRgb kBackground = kYellow;
 
-inline constexpr LabelSpec kWelcomeLabel{"Label1", {120, 180, 4815, 555}, "Welcome to Ternio!",
-                                         kBlue,    std::nullopt,          {Face::Comic, 14.25},
-                                         true};
+inline constexpr LabelLayout kWelcomeLabel{"Label1", {120, 180, 4815, 555}, "Welcome to Ternio!",
+                                           kBlue,    std::nullopt,          {Face::Comic, 14.25},
+                                           true};
 
-struct FrameSpec {
+struct FrameLayout {
     const char* name;
     TwipRect rect;
     const char* title;
     QRgb background;
     QRgb textColour;
-    FontSpec font;
+    FontStyle font;
 };
-inline constexpr FrameSpec kFrame{
+inline constexpr FrameLayout kFrame{
     "Frame1", {480, 960, 4095, 1095}, "Select 'X' or 'O' and click OK", kYellow,
     kBlue,    {Face::Comic, 9.75}};
 
-struct OptionSpec {
+struct OptionLayout {
     TwipRect rect;  ///< within the frame
     const char* text;
 };
-inline constexpr std::array<OptionSpec, 2> kOptions{{
+inline constexpr std::array<OptionLayout, 2> kOptions{{
     {{960, 360, 1215, 495}, "X"},
     {{2160, 360, 1215, 495}, "O"},
 }};
 inline constexpr QRgb kOptionBackground = kYellow;
 inline constexpr QRgb kOptionText = kBlue;
-inline constexpr FontSpec kOptionFont{Face::Comic, 12};
+inline constexpr FontStyle kOptionFont{Face::Comic, 12};
 
-inline constexpr ButtonSpec kOkButton{
+inline constexpr ButtonLayout kOkButton{
     "cmdOK", {1440, 2520, 2055, 735}, "OK", qRgb(0, 255, 0), {Face::Comic, 14.25}};
 
 static_assert(IsWholePixels(kClientSize) && IsWholePixels(kWelcomeLabel.rect) &&

@@ -34,8 +34,8 @@ void WinLineOverlay::paintEvent(QPaintEvent*) {
                         Qt::SolidLine, Qt::FlatCap));
     for (std::size_t line = 0; line < m_visible.size(); ++line) {
         if (m_visible[line]) {
-            const gamelayout::LineSpec& spec = gamelayout::kWinLines.at(line);
-            painter.drawLine(ToPixels(spec.from), ToPixels(spec.to));
+            const gamelayout::LineLayout& entry = gamelayout::kWinLines.at(line);
+            painter.drawLine(ToPixels(entry.from), ToPixels(entry.to));
         }
     }
 }

@@ -60,7 +60,7 @@ void frmTernio::CreateControls() {
 
     for (std::size_t index = 0; index < lblBox.size(); ++index) {
         auto* cell = new CellLabel(CellPositionName(static_cast<int>(index)), this);
-        ApplyLabelSpec(*cell, gamelayout::CellSpec(index));
+        ApplyLabelLayout(*cell, gamelayout::CellLayout(index));
         cell->setObjectName(QStringLiteral("lblBox(%1)").arg(index));
         connect(cell, &CellLabel::clicked, this,
                 [this, index] { lblBox_Click(static_cast<int>(index)); });

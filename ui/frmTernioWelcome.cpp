@@ -46,10 +46,10 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     frame->setAutoFillBackground(true);
 
     for (std::size_t index = 0; index < optXorO.size(); ++index) {
-        const OptionSpec& spec = kOptions.at(index);
-        auto* option = new OptionButton(QString::fromLatin1(spec.text), frame);
+        const OptionLayout& entry = kOptions.at(index);
+        auto* option = new OptionButton(QString::fromLatin1(entry.text), frame);
         option->setObjectName(QStringLiteral("optXorO(%1)").arg(index));
-        option->setGeometry(ToPixels(spec.rect));
+        option->setGeometry(ToPixels(entry.rect));
         option->setFont(MakeFont(kOptionFont));
         // A button fills its background from the Button role. Left unfilled, it shows the
         // frame's own yellow without the rectangle the style would draw around it.

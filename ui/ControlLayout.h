@@ -16,7 +16,7 @@ enum class Face {
     WindowDefault,  ///< the plain sans of the scoreboard
 };
 
-struct FontSpec {
+struct FontStyle {
     Face face;
     qreal points;
     bool bold = false;
@@ -26,22 +26,22 @@ inline constexpr QRgb kYellow = qRgb(255, 255, 0);
 inline constexpr QRgb kBlue = qRgb(0, 0, 255);
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 
-struct LabelSpec {
+struct LabelLayout {
     const char* name;
     TwipRect rect;
     const char* text;
     QRgb textColour;
     std::optional<QRgb> background;  ///< none: the label is transparent
-    FontSpec font;
+    FontStyle font;
     bool centred = false;  ///< text centred horizontally; it always starts at the top edge
 };
 
-struct ButtonSpec {
+struct ButtonLayout {
     const char* name;
     TwipRect rect;
     const char* text;  ///< "&" marks the access key
     QRgb background;
-    FontSpec font;
+    FontStyle font;
 };
 
 }  // namespace ternio
