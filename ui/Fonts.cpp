@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
-#include <map>
+#include <array>
 
 namespace ternio {
 
@@ -31,22 +31,21 @@ FaceFamilies FamiliesOf(Face face) {
     return {"Lato", "Lato", QFont::Normal};
 }
 
-// The family for a face, looked up once: asking the font database about a missing family makes
-// it resolve the name through fontconfig's substitution rules, which is slow.
+// The families of all faces, looked up once: asking the font database about a missing family
+// makes it resolve the name through fontconfig's substitution rules, which is slow.
 const QString& FamilyOf(Face face) {
-    static const QStringList installed = QFontDatabase::families();
-    static std::map<Face, QString> chosen;
-    auto found = chosen.find(face);
-    if (found == chosen.end()) {
-        const FaceFamilies families = FamiliesOf(face);
-        const QString wanted = QString::fromLatin1(families.wanted);
-        found =
-            chosen
-                .emplace(face, installed.contains(wanted) ? wanted
-                                                          : QString::fromLatin1(families.standIn))
-                .first;
-    }
-    return found->second;
+    static const std::array<QString, 3> chosen = [] {
+        const QStringList installed = QFontDatabase::families();
+        std::array<QString, 3> families;
+        for (const Face each : {Face::Comic, Face::HeavySans, Face::WindowDefault}) {
+            const FaceFamilies names = FamiliesOf(each);
+            const QString wanted = QString::fromLatin1(names.wanted);
+            families.at(static_cast<std::size_t>(each)) =
+                installed.contains(wanted) ? wanted : QString::fromLatin1(names.standIn);
+        }
+        return families;
+    }();
+    return chosen.at(static_cast<std::size_t>(face));
 }
 
 }  // namespace

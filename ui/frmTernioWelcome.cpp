@@ -90,12 +90,13 @@ void frmTernioWelcome::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmTernioWelcome::cmdOK_Click() {
-    modTernio::strPlayer = optXorO[0]->isChecked() ? kMarkX : kMarkO;
-    modTernio::strComputer = modTernio::strPlayer == kMarkX ? kMarkO : kMarkX;
+    const Marks marks = MarksForPlayer(optXorO[0]->isChecked() ? kMarkX : kMarkO);
+    modTernio::strPlayer = marks.player;
+    modTernio::strComputer = marks.computer;
 
     QPointer<frmTernio>& game = GameWindowInstance();
     if (game.isNull()) {
-        game = new frmTernio(Marks{modTernio::strPlayer, modTernio::strComputer});
+        game = new frmTernio(marks);
         game->setAttribute(Qt::WA_DeleteOnClose);
         game->Form_Load();
     }
