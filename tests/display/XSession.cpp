@@ -46,11 +46,13 @@ QString XSession::Start(QSize screen) {
         return QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
     }
     QByteArray number;
-    const bool announced = WaitFor([&] {
-        m_server.waitForReadyRead(50);
-        number += m_server.readAllStandardOutput();
-        return number.contains('\n');
-    });
+    const bool announced = WaitFor(
+        [&] {
+            m_server.waitForReadyRead(50);
+            number += m_server.readAllStandardOutput();
+            return number.contains('\n');
+        },
+        20000);
     if (!announced) {
         return QStringLiteral("Xvfb did not report its display");
     }
@@ -61,12 +63,14 @@ QString XSession::Start(QSize screen) {
     if (!m_windowManager.waitForStarted(5000)) {
         return QStringLiteral("openbox did not start (is the openbox package installed?)");
     }
-    const bool managing = WaitFor([this] {
-        const auto root =
-            Run(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        return root && root->contains(QStringLiteral("window id"));
-    });
+    const bool managing = WaitFor(
+        [this] {
+            const auto root =
+                Run(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            return root && root->contains(QStringLiteral("window id"));
+        },
+        20000);
     return managing ? QString() : QStringLiteral("openbox did not take over the display");
 }
 

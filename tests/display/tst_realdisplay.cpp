@@ -18,6 +18,8 @@ const QString kGameTitle = QStringLiteral("^Ternio$");
 const QString kNewGameTitle = QStringLiteral("^New Game$");
 const QString kQuitTitle = QStringLiteral("^Quit Ternio$");
 
+constexpr int kProgramStartMs = 40000;
+
 const QColor kGround(0, 0, 192);
 const QColor kCellRed(192, 0, 0);
 const QColor kYellow(255, 255, 0);
@@ -82,14 +84,15 @@ class RunningGame {
 
     QProcess& Process() { return m_program; }
 
-    std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 10000) const {
+    // Generous limits: on a loaded machine, and under the sanitizers, the program is slow.
+    std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 20000) const {
         std::optional<QString> window;
         WaitFor([&] { return (window = m_session.FindWindow(title)).has_value(); }, timeoutMs);
         return window;
     }
 
     bool WaitUntilGone(const QString& title) const {
-        return WaitFor([&] { return !m_session.FindWindow(title).has_value(); });
+        return WaitFor([&] { return !m_session.FindWindow(title).has_value(); }, 20000);
     }
 
     /// The window's outer rectangle once the window manager has framed it and it has settled.
@@ -136,7 +139,7 @@ void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     RunningGame game(session);
 
-    const auto welcome = game.WaitForWindow(kWelcomeTitle);
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, "the welcome window did not appear");
     const auto welcomeRect = session.ClientRect(*welcome);
     QVERIFY(welcomeRect);
@@ -175,7 +178,7 @@ void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     const auto quit = game.WaitForWindow(kQuitTitle);
     QVERIFY2(quit, "closing did not ask");
     session.Key(*quit, QStringLiteral("Return"));  // Yes is the default
-    QVERIFY(game.Process().waitForFinished(10000));
+    QVERIFY(game.Process().waitForFinished(20000));
     QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.Process().exitCode(), 0);
 }
@@ -191,8 +194,8 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
     RunningGame game(session);
     const auto shots = ScreenshotFolder();
 
-    const auto welcome = game.WaitForWindow(kWelcomeTitle);
-    QVERIFY(welcome);
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
+    QVERIFY2(welcome, "the welcome window did not appear");
     const QRect welcomeRect = *session.ClientRect(*welcome);
     const QImage welcomeShot = session.Screenshot();
     QVERIFY(
@@ -220,8 +223,8 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
         // The computer's opening mark follows the box at once; give a slow machine a second
         // to show it before deciding that the person opens.
         const QRect centreCell(at(QPoint(200, 164)), QSize(150, 90));
-        personOpened = !WaitFor(
-            [&] { return RegionHas(session.Screenshot(), centreCell, kYellow); }, 1000);
+        personOpened =
+            !WaitFor([&] { return RegionHas(session.Screenshot(), centreCell, kYellow); }, 1000);
         if (!personOpened) {
             // The computer opened in the centre; this line of play ends in a tie.
             for (const int cell : {0, 6, 5, 1}) {
@@ -276,7 +279,7 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
     quit = game.WaitForWindow(kQuitTitle);
     QVERIFY2(quit, "the close box did not ask");
     session.Key(*quit, QStringLiteral("Return"));
-    QVERIFY(game.Process().waitForFinished(10000));
+    QVERIFY(game.Process().waitForFinished(20000));
     QCOMPARE(game.Process().exitCode(), 0);
 }
 
