@@ -122,6 +122,7 @@ class RealDisplayTest : public QObject {
     void windowsAppearCentredWithTheirFrames_data();
     void windowsAppearCentredWithTheirFrames();
     void aWonGameShowsOnScreen();
+    void closingTheWelcomeWindowEndsTheProgram();
 };
 
 void RealDisplayTest::windowsAppearCentredWithTheirFrames_data() {
@@ -280,6 +281,21 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
     QVERIFY2(quit, "the close box did not ask");
     session.Key(*quit, QStringLiteral("Return"));
     QVERIFY(game.Process().waitForFinished(20000));
+    QCOMPARE(game.Process().exitCode(), 0);
+}
+
+// Closed without OK (here with the window manager's Alt+F4), the welcome window ends the
+// program at once, without any question.
+void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
+    XSession session;
+    const QString problem = session.Start(QSize(1024, 768));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
+    QVERIFY2(welcome, "the welcome window did not appear");
+    session.Key(*welcome, QStringLiteral("alt+F4"));
+    QVERIFY(game.Process().waitForFinished(20000));
+    QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.Process().exitCode(), 0);
 }
 
