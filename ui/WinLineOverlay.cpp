@@ -21,10 +21,6 @@ void WinLineOverlay::SetLineVisible(int line, bool visible) {
     }
 }
 
-bool WinLineOverlay::IsLineVisible(int line) const {
-    return m_visible.at(static_cast<std::size_t>(line));
-}
-
 void WinLineOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Painted as vectors, so the lines stay sharp at any device pixel ratio; the horizontal and

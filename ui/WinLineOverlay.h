@@ -14,7 +14,6 @@ class WinLineOverlay final : public QWidget {
     explicit WinLineOverlay(QWidget* parent);
 
     void SetLineVisible(int line, bool visible);
-    [[nodiscard]] bool IsLineVisible(int line) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
