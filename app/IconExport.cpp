@@ -1,5 +1,5 @@
 // Build tool: writes the icon for the desktop theme, as PNG files and the scalable SVG.
-// Usage: ternio_icon_export <output folder> <icon name> <size>...
+// Usage: ternio_icon_export <output folder> <icon name>. The sizes are the program's own.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,19 +10,13 @@
 #include "ui/TernioIcon.h"
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <output folder> <icon name> <size>...\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <icon name>\n", argv[0]);
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QString name = QString::fromLocal8Bit(argv[2]);
-    for (int arg = 3; arg < argc; ++arg) {
-        bool isNumber = false;
-        const int size = QString::fromLocal8Bit(argv[arg]).toInt(&isNumber);
-        if (!isNumber || size <= 0) {
-            std::fprintf(stderr, "not an icon size: %s\n", argv[arg]);
-            return 2;
-        }
+    for (const int size : ternio::TernioIconSizes()) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString path =
             root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));

@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "bench/FirstPaintProbe.h"
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
@@ -15,9 +13,6 @@ int main(int argc, char* argv[]) {
     label->setGeometry(8, 12, 321, 37);
     auto* button = new QPushButton(QStringLiteral("OK"), &window);
     button->setGeometry(96, 168, 137, 49);
-    if (!app.arguments().contains(QStringLiteral("--stay"))) {
-        new ternio::bench::FirstPaintProbe(window);
-    }
     window.show();
     return QApplication::exec();
 }

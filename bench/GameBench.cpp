@@ -4,11 +4,11 @@
 #include <string>
 
 #include "bench/GameTree.h"
-#include "tests/support/GameHarness.h"
+#include "headless/GameHarness.h"
 
 namespace {
 
-using ternio::testing::GameHarness;
+using ternio::headless::GameHarness;
 
 // One reply of the computer; the position is laid out again before each one.
 void BM_ComputerMove(benchmark::State& state, const std::string& board) {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "tests/support/GameHarness.h"
+#include "headless/GameHarness.h"
 
 namespace ternio::bench {
 
 namespace {
 
-using testing::GameHarness;
+using headless::GameHarness;
 
 // The board lives only in the controls, so each position is reached by replaying its clicks on
 // a fresh game rather than by copying a board.
@@ -39,7 +39,7 @@ void Explore(std::vector<CellIndex>& clicks, float draw, TreeTotals& totals) {
 TreeTotals PlayWholeTree(bool computerFirst) {
     TreeTotals totals;
     std::vector<CellIndex> clicks;
-    Explore(clicks, computerFirst ? testing::kComputerOpens : testing::kPersonOpens, totals);
+    Explore(clicks, computerFirst ? headless::kComputerOpens : headless::kPersonOpens, totals);
     return totals;
 }
 

@@ -1,6 +1,7 @@
 // The few operations the rules and the computer player need of the game window's controls.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,10 @@
 
 namespace ternio {
 
+/// The labels the rules write: the result banner, then the scoreboard's values in its order.
 enum class LabelId { Wins, GamesPlayed, GamesWon, GamesLost, GamesTied };
+inline constexpr std::size_t kLabelCount = static_cast<std::size_t>(LabelId::GamesTied) + 1;
+
 enum class ButtonId { PlayAgain };
 enum class TimerId { Flash };
 

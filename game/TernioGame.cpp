@@ -3,15 +3,14 @@
 #include <cassert>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "game/GameTexts.h"
 #include "game/LineTable.h"
 
 namespace ternio {
 
-TernioGame::TernioGame(GameControls& controls, Marks marks, FirstMoverDraw& draw)
-    : m_controls(controls), m_marks(std::move(marks)), m_draw(draw) {}
+TernioGame::TernioGame(GameControls& controls, MarkRefs marks, FirstMoverDraw& draw)
+    : m_controls(controls), m_marks(marks), m_draw(draw) {}
 
 void TernioGame::NewGame() {
     assert(m_computer != nullptr);

@@ -14,10 +14,10 @@ namespace ternio {
 /// cells through GameControls and every move writes one. It owns the scoreboard counters and the
 /// game-over flag, which live as long as the window.
 ///
-/// The controls, the draw and the computer player must outlive this object.
+/// The controls, the marks, the draw and the computer player must outlive this object.
 class TernioGame final : public GameEnd {
   public:
-    TernioGame(GameControls& controls, Marks marks, FirstMoverDraw& draw);
+    TernioGame(GameControls& controls, MarkRefs marks, FirstMoverDraw& draw);
 
     /// The opponent needs this object to end games, so it is attached after construction.
     /// Must be called before the first NewGame.
@@ -49,13 +49,13 @@ class TernioGame final : public GameEnd {
     [[nodiscard]] GameCount GamesWon() const { return intGamesWon; }
     [[nodiscard]] GameCount GamesLost() const { return intGamesLost; }
     [[nodiscard]] GameCount GamesTied() const { return intGamesTied; }
-    [[nodiscard]] const Marks& GetMarks() const { return m_marks; }
+    [[nodiscard]] MarkRefs GetMarks() const { return m_marks; }
 
   private:
     void WriteScoreboard();
 
     GameControls& m_controls;
-    Marks m_marks;
+    MarkRefs m_marks;
     FirstMoverDraw& m_draw;
     ComputerPlayer* m_computer = nullptr;
 

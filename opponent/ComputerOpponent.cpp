@@ -3,7 +3,6 @@
 #include <array>
 #include <cassert>
 #include <string>
-#include <utility>
 
 #include "game/LineTable.h"
 
@@ -16,8 +15,8 @@ constexpr std::array<CellIndex, 2> kMiddleRowSides{3, 5};
 
 }  // namespace
 
-ComputerOpponent::ComputerOpponent(GameControls& controls, Marks marks, GameEnd& gameEnd)
-    : m_controls(controls), m_marks(std::move(marks)), m_gameEnd(gameEnd) {}
+ComputerOpponent::ComputerOpponent(GameControls& controls, MarkRefs marks, GameEnd& gameEnd)
+    : m_controls(controls), m_marks(marks), m_gameEnd(gameEnd) {}
 
 void ComputerOpponent::ComputerMove() {
     for (LineIndex line = 0; line < kLineCount; ++line) {

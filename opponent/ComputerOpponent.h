@@ -15,10 +15,10 @@ namespace ternio {
 /// complete an own line, block one of the person's lines, take the centre, take a corner, take a
 /// side of the middle row (only when holding the centre), take the first free cell.
 ///
-/// The controls and the game end must outlive this object.
+/// The controls, the marks and the game end must outlive this object.
 class ComputerOpponent final : public ComputerPlayer {
   public:
-    ComputerOpponent(GameControls& controls, Marks marks, GameEnd& gameEnd);
+    ComputerOpponent(GameControls& controls, MarkRefs marks, GameEnd& gameEnd);
 
     void ComputerMove() override;
 
@@ -39,7 +39,7 @@ class ComputerOpponent final : public ComputerPlayer {
     void PlayPositionalMove();
 
     GameControls& m_controls;
-    Marks m_marks;
+    MarkRefs m_marks;
     GameEnd& m_gameEnd;
 };
 

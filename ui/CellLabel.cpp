@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "game/BoardTypes.h"
 #include "ui/GameWindowLayout.h"
 
 namespace ternio {
@@ -36,9 +37,9 @@ QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* o
 }  // namespace
 
 QString CellPositionName(int cell) {
-    static const std::array<const char*, 9> kNames{"Top left",    "Top",    "Top right",
-                                                   "Left",        "Centre", "Right",
-                                                   "Bottom left", "Bottom", "Bottom right"};
+    static const std::array<const char*, kCellCount> kNames{
+        "Top left", "Top",         "Top right", "Left",        "Centre",
+        "Right",    "Bottom left", "Bottom",    "Bottom right"};
     return QString::fromLatin1(kNames.at(static_cast<std::size_t>(cell)));
 }
 

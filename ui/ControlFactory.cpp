@@ -1,6 +1,8 @@
 #include "ui/ControlFactory.h"
 
 #include "ui/Fonts.h"
+#include "ui/FrameBox.h"
+#include "ui/OptionButton.h"
 
 namespace ternio {
 
@@ -39,6 +41,29 @@ QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
     button->setFocusPolicy(Qt::StrongFocus);
     SetColour(*button, QPalette::Button, entry.background);
     return button;
+}
+
+FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry) {
+    auto* frame = new FrameBox(QString::fromLatin1(entry.title), parent);
+    frame->setObjectName(QString::fromLatin1(entry.name));
+    frame->setGeometry(ToPixels(entry.rect));
+    frame->setFont(MakeFont(entry.font));
+    SetColour(*frame, QPalette::Window, entry.background);
+    SetColour(*frame, QPalette::WindowText, entry.textColour);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry) {
+    auto* option = new OptionButton(QString::fromLatin1(entry.text), frame);
+    option->setObjectName(QString::fromLatin1(entry.name));
+    option->setGeometry(ToPixels(entry.rect));
+    option->setFont(MakeFont(entry.font));
+    // A button fills its background from the Button role. Left unfilled, it shows the frame's
+    // own colour without the rectangle the style would draw around it.
+    SetColour(*option, QPalette::Button, entry.background);
+    SetColour(*option, QPalette::WindowText, entry.textColour);
+    return option;
 }
 
 }  // namespace ternio

@@ -1,4 +1,4 @@
-// Builds labels and buttons from their layout entries, so both windows style them alike.
+// Builds the windows' controls from their layout entries, so that every control is styled alike.
 #pragma once
 
 #include <QLabel>
@@ -8,6 +8,9 @@
 
 namespace ternio {
 
+class FrameBox;
+class OptionButton;
+
 /// Applies a label entry's geometry, text, colours, font and alignment to an existing label.
 void ApplyLabelLayout(QLabel& label, const LabelLayout& entry);
 
@@ -16,6 +19,12 @@ QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry);
 
 /// A new button on parent, drawn in the entry's colour rather than the system's button colour.
 QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry);
+
+/// A new captioned frame on parent.
+FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry);
+
+/// A new option button in its frame.
+OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry);
 
 /// Sets the colour role on the widget's own palette.
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);

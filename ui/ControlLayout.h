@@ -44,4 +44,23 @@ struct ButtonLayout {
     FontStyle font;
 };
 
+/// A captioned frame that holds a group of option buttons.
+struct FrameLayout {
+    const char* name;
+    TwipRect rect;
+    const char* title;
+    QRgb background;
+    QRgb textColour;
+    FontStyle font;
+};
+
+struct OptionLayout {
+    const char* name;
+    TwipRect rect;  ///< within its frame
+    const char* text;
+    QRgb background;
+    QRgb textColour;
+    FontStyle font;
+};
+
 }  // namespace ternio

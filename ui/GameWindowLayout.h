@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
+#include "game/BoardTypes.h"
+#include "game/GameControls.h"
+#include "game/LineTable.h"
 #include "ui/ControlLayout.h"
 
 namespace ternio::gamelayout {
@@ -12,11 +16,16 @@ inline constexpr TwipSize kClientSize{8250, 6495};
 inline constexpr QRgb kBackground = qRgb(0, 0, 192);
 inline constexpr int kFlashIntervalMs = 500;
 
-inline constexpr LabelLayout kTitleLabel{"Label1",     {60, 180, 8175, 495}, "Ternio", kYellow,
-                                         std::nullopt, {Face::Comic, 18},    true};
+inline constexpr LabelLayout kTitleLabel{.name = "Label1",
+                                         .rect = {60, 180, 8175, 495},
+                                         .text = "Ternio",
+                                         .textColour = kYellow,
+                                         .background = std::nullopt,
+                                         .font = {Face::Comic, 18},
+                                         .centred = true};
 
 /// The cells, row by row from the top left; 45 twips of background separate neighbours.
-inline constexpr std::array<TwipPoint, 9> kCellOrigins{{
+inline constexpr std::array<TwipPoint, kCellCount> kCellOrigins{{
     {540, 900},
     {2940, 900},
     {5340, 900},
@@ -34,35 +43,84 @@ inline constexpr FontStyle kCellFont{Face::Comic, 48};
 
 constexpr LabelLayout CellLayout(std::size_t index) {
     const TwipPoint origin = kCellOrigins.at(index);
-    return {"lblBox",
-            {origin.x, origin.y, kCellSize.width, kCellSize.height},
-            "",
-            kYellow,
-            kCellBackground,
-            kCellFont,
-            true};
+    return {.name = "lblBox",
+            .rect = {origin.x, origin.y, kCellSize.width, kCellSize.height},
+            .text = "",
+            .textColour = kYellow,
+            .background = kCellBackground,
+            .font = kCellFont,
+            .centred = true};
 }
 
-inline constexpr LabelLayout kBanner{"lblWins",    {60, 2700, 8055, 855},          "",  kBlack,
-                                     std::nullopt, {Face::HeavySans, 27.75, true}, true};
+inline constexpr LabelLayout kBanner{.name = "lblWins",
+                                     .rect = {60, 2700, 8055, 855},
+                                     .text = "",
+                                     .textColour = kBlack,
+                                     .background = std::nullopt,
+                                     .font = {Face::HeavySans, 27.75, true},
+                                     .centred = true};
 
-/// Captions and values of the scoreboard, each value right after its caption.
 inline constexpr FontStyle kScoreFont{Face::WindowDefault, 8.25};
-inline constexpr std::array<LabelLayout, 8> kScoreLabels{{
-    {"Label2", {600, 5640, 1155, 255}, "Games Played:", kYellow, std::nullopt, kScoreFont},
-    {"lblGamesPlayed", {1800, 5640, 555, 255}, "0", kYellow, std::nullopt, kScoreFont},
-    {"Label3", {600, 5940, 1155, 255}, "Games Won:", kYellow, std::nullopt, kScoreFont},
-    {"lblGamesWon", {1800, 5940, 555, 255}, "0", kYellow, std::nullopt, kScoreFont},
-    {"Label4", {2400, 5640, 975, 255}, "Games Lost:", kYellow, std::nullopt, kScoreFont},
-    {"lblGamesLost", {3420, 5640, 555, 255}, "0", kYellow, std::nullopt, kScoreFont},
-    {"Label5", {2400, 5940, 975, 255}, "Games Tied:", kYellow, std::nullopt, kScoreFont},
-    {"lblGamesTied", {3420, 5940, 555, 255}, "0", kYellow, std::nullopt, kScoreFont},
+
+/// A scoreboard label: yellow text on the window's ground, in the window's default font.
+constexpr LabelLayout ScoreLabel(const char* name, TwipRect rect, const char* text) {
+    return {.name = name,
+            .rect = rect,
+            .text = text,
+            .textColour = kYellow,
+            .background = std::nullopt,
+            .font = kScoreFont};
+}
+
+/// One entry of the scoreboard: a caption and, right after it, the value label that shows one
+/// of the counters.
+struct ScoreRow {
+    LabelId value;  ///< the label the rules write the counter to
+    LabelLayout caption;
+    LabelLayout number;
+};
+
+inline constexpr std::array<ScoreRow, 4> kScoreboard{{
+    {.value = LabelId::GamesPlayed,
+     .caption = ScoreLabel("Label2", {600, 5640, 1155, 255}, "Games Played:"),
+     .number = ScoreLabel("lblGamesPlayed", {1800, 5640, 555, 255}, "0")},
+    {.value = LabelId::GamesWon,
+     .caption = ScoreLabel("Label3", {600, 5940, 1155, 255}, "Games Won:"),
+     .number = ScoreLabel("lblGamesWon", {1800, 5940, 555, 255}, "0")},
+    {.value = LabelId::GamesLost,
+     .caption = ScoreLabel("Label4", {2400, 5640, 975, 255}, "Games Lost:"),
+     .number = ScoreLabel("lblGamesLost", {3420, 5640, 555, 255}, "0")},
+    {.value = LabelId::GamesTied,
+     .caption = ScoreLabel("Label5", {2400, 5940, 975, 255}, "Games Tied:"),
+     .number = ScoreLabel("lblGamesTied", {3420, 5940, 555, 255}, "0")},
 }};
 
-inline constexpr ButtonLayout kPlayAgainButton{
-    "cmdPlayAgain", {4080, 5640, 1755, 555}, "&Play Again", kYellow, {Face::Comic, 12}};
-inline constexpr ButtonLayout kQuitButton{
-    "cmdQuit", {5940, 5640, 1755, 555}, "&Quit", kYellow, {Face::Comic, 12}};
+/// The rows follow the order of the scoreboard's labels, right after the banner's.
+constexpr bool ScoreboardFollowsLabelOrder() {
+    for (std::size_t row = 0; row < kScoreboard.size(); ++row) {
+        if (static_cast<std::size_t>(kScoreboard.at(row).value) != row + 1) {
+            return false;
+        }
+    }
+    return kScoreboard.size() + 1 == kLabelCount;
+}
+static_assert(ScoreboardFollowsLabelOrder(), "one scoreboard row per value label, in its order");
+
+/// The scoreboard row of a value label; not for the banner.
+constexpr const ScoreRow& ScoreRowOf(LabelId value) {
+    return kScoreboard.at(static_cast<std::size_t>(value) - 1);
+}
+
+inline constexpr ButtonLayout kPlayAgainButton{.name = "cmdPlayAgain",
+                                               .rect = {4080, 5640, 1755, 555},
+                                               .text = "&Play Again",
+                                               .background = kYellow,
+                                               .font = {Face::Comic, 12}};
+inline constexpr ButtonLayout kQuitButton{.name = "cmdQuit",
+                                          .rect = {5940, 5640, 1755, 555},
+                                          .text = "&Quit",
+                                          .background = kYellow,
+                                          .font = {Face::Comic, 12}};
 
 struct LineLayout {
     TwipPoint from;
@@ -70,7 +128,7 @@ struct LineLayout {
 };
 
 /// The win lines, one per row of the line table and in its order.
-inline constexpr std::array<LineLayout, 8> kWinLines{{
+inline constexpr std::array<LineLayout, kLineCount> kWinLines{{
     {{7800, 1680}, {420, 1680}},  // cells 0 1 2
     {{7740, 5400}, {480, 840}},   // cells 0 4 8
     {{1680, 780}, {1680, 5520}},  // cells 0 3 6
@@ -90,8 +148,8 @@ constexpr bool LayoutIsWholePixels() {
     for (const TwipPoint origin : kCellOrigins) {
         whole = whole && IsWholePixels(origin);
     }
-    for (const LabelLayout& label : kScoreLabels) {
-        whole = whole && IsWholePixels(label.rect);
+    for (const ScoreRow& row : kScoreboard) {
+        whole = whole && IsWholePixels(row.caption.rect) && IsWholePixels(row.number.rect);
     }
     for (const LineLayout& line : kWinLines) {
         whole = whole && IsWholePixels(line.from) && IsWholePixels(line.to);

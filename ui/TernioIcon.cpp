@@ -85,7 +85,7 @@ class TernioIconEngine final : public QIconEngine {
 }  // namespace
 
 QList<int> TernioIconSizes() {
-    return {16, 32, 48, 64, 128, 256};
+    return {TERNIO_ICON_SIZES};
 }
 
 QIcon TernioIcon() {

@@ -10,7 +10,8 @@ class QPainter;
 
 namespace ternio {
 
-/// The sizes, in pixels, at which the icon is offered to the window system and installed.
+/// The sizes, in pixels, at which the icon is offered to the window system and installed in the
+/// desktop theme: one list, given by the build.
 [[nodiscard]] QList<int> TernioIconSizes();
 
 /// The icon as a vector drawing: sharp at every size and device pixel ratio.

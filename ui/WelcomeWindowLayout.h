@@ -12,36 +12,42 @@ inline constexpr const char* kCaption = "Form2";
 inline constexpr TwipSize kClientSize{5100, 3690};
 inline constexpr QRgb kBackground = kYellow;
 
-inline constexpr LabelLayout kWelcomeLabel{"Label1", {120, 180, 4815, 555}, "Welcome to Ternio!",
-                                           kBlue,    std::nullopt,          {Face::Comic, 14.25},
-                                           true};
+inline constexpr LabelLayout kWelcomeLabel{.name = "Label1",
+                                           .rect = {120, 180, 4815, 555},
+                                           .text = "Welcome to Ternio!",
+                                           .textColour = kBlue,
+                                           .background = std::nullopt,
+                                           .font = {Face::Comic, 14.25},
+                                           .centred = true};
 
-struct FrameLayout {
-    const char* name;
-    TwipRect rect;
-    const char* title;
-    QRgb background;
-    QRgb textColour;
-    FontStyle font;
-};
-inline constexpr FrameLayout kFrame{
-    "Frame1", {480, 960, 4095, 1095}, "Select 'X' or 'O' and click OK", kYellow,
-    kBlue,    {Face::Comic, 9.75}};
+inline constexpr FrameLayout kFrame{.name = "Frame1",
+                                    .rect = {480, 960, 4095, 1095},
+                                    .title = "Select 'X' or 'O' and click OK",
+                                    .background = kYellow,
+                                    .textColour = kBlue,
+                                    .font = {Face::Comic, 9.75}};
 
-struct OptionLayout {
-    TwipRect rect;  ///< within the frame
-    const char* text;
-};
+/// optXorO(0) "X", selected at the start, and optXorO(1) "O".
 inline constexpr std::array<OptionLayout, 2> kOptions{{
-    {{960, 360, 1215, 495}, "X"},
-    {{2160, 360, 1215, 495}, "O"},
+    {.name = "optXorO(0)",
+     .rect = {960, 360, 1215, 495},
+     .text = "X",
+     .background = kYellow,
+     .textColour = kBlue,
+     .font = {Face::Comic, 12}},
+    {.name = "optXorO(1)",
+     .rect = {2160, 360, 1215, 495},
+     .text = "O",
+     .background = kYellow,
+     .textColour = kBlue,
+     .font = {Face::Comic, 12}},
 }};
-inline constexpr QRgb kOptionBackground = kYellow;
-inline constexpr QRgb kOptionText = kBlue;
-inline constexpr FontStyle kOptionFont{Face::Comic, 12};
 
-inline constexpr ButtonLayout kOkButton{
-    "cmdOK", {1440, 2520, 2055, 735}, "OK", qRgb(0, 255, 0), {Face::Comic, 14.25}};
+inline constexpr ButtonLayout kOkButton{.name = "cmdOK",
+                                        .rect = {1440, 2520, 2055, 735},
+                                        .text = "OK",
+                                        .background = qRgb(0, 255, 0),
+                                        .font = {Face::Comic, 14.25}};
 
 static_assert(IsWholePixels(kClientSize) && IsWholePixels(kWelcomeLabel.rect) &&
                   IsWholePixels(kFrame.rect) && IsWholePixels(kOptions[0].rect) &&

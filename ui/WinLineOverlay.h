@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 
+#include "game/LineTable.h"
+
 namespace ternio {
 
 /// Covers the window's client area and lets every mouse event through to the cells below.
@@ -19,7 +21,7 @@ class WinLineOverlay final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::array<bool, 8> m_visible{};
+    std::array<bool, kLineCount> m_visible{};
 };
 
 }  // namespace ternio

@@ -33,14 +33,15 @@ std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresent
 
 }  // namespace
 
-frmTernio::frmTernio(const Marks& marks, std::unique_ptr<FirstMoverDraw> draw,
+frmTernio::frmTernio(std::unique_ptr<FirstMoverDraw> draw,
                      std::unique_ptr<MessageBoxPresenter> boxes)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_draw(OrClockDraw(std::move(draw))),
       m_boxes(OrQtBoxes(std::move(boxes))),
-      m_game(*this, marks, *m_draw),
-      m_opponent(*this, marks, m_game) {
+      m_game(*this, {modTernio::strPlayer, modTernio::strComputer}, *m_draw),
+      m_opponent(*this, {modTernio::strPlayer, modTernio::strComputer}, m_game) {
+    Q_ASSERT(!modTernio::strPlayer.empty() && !modTernio::strComputer.empty());
     m_game.SetComputerPlayer(m_opponent);
     CellLabel::InstallAccessibility();
     ResultAnnouncer::InstallAccessibility();
@@ -71,24 +72,20 @@ void frmTernio::CreateControls() {
     // under the banner.
     linWin = new WinLineOverlay(this);
 
-    lblWins = CreateLabel(this, gamelayout::kBanner);
-    lblWins->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblWins->hide();
+    QLabel* banner = CreateLabel(this, gamelayout::kBanner);
+    banner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    banner->hide();
+    m_labels.at(static_cast<std::size_t>(LabelId::Wins)) = banner;
     announcer = new ResultAnnouncer(this);
-    announcer->setGeometry(lblWins->geometry());
+    announcer->setGeometry(banner->geometry());
     announcer->lower();
 
-    std::array<QLabel*, gamelayout::kScoreLabels.size()> score{};
-    for (std::size_t index = 0; index < score.size(); ++index) {
-        score.at(index) = CreateLabel(this, gamelayout::kScoreLabels.at(index));
-    }
-    lblGamesPlayed = score[1];
-    lblGamesWon = score[3];
-    lblGamesLost = score[5];
-    lblGamesTied = score[7];
-    for (const LabelId value :
-         {LabelId::GamesPlayed, LabelId::GamesWon, LabelId::GamesLost, LabelId::GamesTied}) {
-        SetLabelText(value, Label(value)->text().toStdString());
+    for (const gamelayout::ScoreRow& row : gamelayout::kScoreboard) {
+        CreateLabel(this, row.caption);
+        QLabel* value = CreateLabel(this, row.number);
+        m_labels.at(static_cast<std::size_t>(row.value)) = value;
+        // Read on its own, a value says what it counts: "Games Won: 2".
+        SetLabelText(row.value, row.number.text);
     }
 
     cmdPlayAgain = CreateButton(this, gamelayout::kPlayAgainButton);
@@ -152,40 +149,24 @@ void frmTernio::tmrFlash_Timer() {
     m_game.tmrFlash_Timer();
 }
 
-QString frmTernio::ScoreCaption(LabelId label) {
-    // Each value label follows its caption in the scoreboard table.
-    const auto caption = [](std::size_t value) {
-        return QString::fromLatin1(gamelayout::kScoreLabels.at(value - 1).text);
-    };
-    switch (label) {
-        case LabelId::GamesPlayed:
-            return caption(1);
-        case LabelId::GamesWon:
-            return caption(3);
-        case LabelId::GamesLost:
-            return caption(5);
-        case LabelId::GamesTied:
-            return caption(7);
-        case LabelId::Wins:
-            break;
-    }
-    return QString();
+QLabel* frmTernio::Label(LabelId label) const {
+    return m_labels.at(static_cast<std::size_t>(label));
 }
 
-QLabel* frmTernio::Label(LabelId label) const {
-    switch (label) {
-        case LabelId::Wins:
-            return lblWins;
-        case LabelId::GamesPlayed:
-            return lblGamesPlayed;
-        case LabelId::GamesWon:
-            return lblGamesWon;
-        case LabelId::GamesLost:
-            return lblGamesLost;
-        case LabelId::GamesTied:
-            return lblGamesTied;
+QPushButton* frmTernio::Button(ButtonId button) const {
+    switch (button) {
+        case ButtonId::PlayAgain:
+            break;
     }
-    return lblWins;
+    return cmdPlayAgain;
+}
+
+QTimer& frmTernio::Timer(TimerId timer) {
+    switch (timer) {
+        case TimerId::Flash:
+            break;
+    }
+    return tmrFlash;
 }
 
 std::string frmTernio::CellText(CellIndex cell) const {
@@ -205,8 +186,8 @@ void frmTernio::SetLabelText(LabelId label, std::string_view text) {
         // Only the end of a game sets the banner's text.
         announcer->Announce(value);
     } else {
-        // Read on its own, a value says what it counts: "Games Won: 2".
-        target->setAccessibleName(ScoreCaption(label) + QLatin1Char(' ') + value);
+        const QString caption = QString::fromLatin1(gamelayout::ScoreRowOf(label).caption.text);
+        target->setAccessibleName(caption + QLatin1Char(' ') + value);
     }
 }
 
@@ -224,17 +205,20 @@ void frmTernio::SetWinLineVisible(LineIndex line, bool visible) {
     linWin->SetLineVisible(line, visible);
 }
 
-void frmTernio::SetButtonEnabled(ButtonId, bool enabled) {
-    cmdPlayAgain->setEnabled(enabled);
+void frmTernio::SetButtonEnabled(ButtonId button, bool enabled) {
+    Button(button)->setEnabled(enabled);
 }
 
-void frmTernio::SetTimerEnabled(TimerId, bool enabled) {
+void frmTernio::SetTimerEnabled(TimerId timer, bool enabled) {
+    QTimer& target = Timer(timer);
     if (!enabled) {
-        // The flashing stops as the next game starts; so does the announcement of the result.
-        tmrFlash.stop();
-        announcer->Withdraw();
-    } else if (!tmrFlash.isActive()) {
-        tmrFlash.start();
+        target.stop();
+        if (timer == TimerId::Flash) {
+            // The flashing stops as the next game starts; so does the announcement of the result.
+            announcer->Withdraw();
+        }
+    } else if (!target.isActive()) {
+        target.start();
     }
 }
 

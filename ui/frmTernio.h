@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "game/GameControls.h"
-#include "game/Marks.h"
 #include "game/TernioGame.h"
 #include "opponent/ComputerOpponent.h"
 #include "ui/MessageBoxPresenter.h"
@@ -27,9 +26,9 @@ class frmTernio final : public QWidget, private GameControls {
     Q_OBJECT
 
   public:
-    /// The draw and the presenter default to the real ones: the clock-seeded draw and
-    /// QMessageBox dialogs.
-    explicit frmTernio(const Marks& marks, std::unique_ptr<FirstMoverDraw> draw = nullptr,
+    /// The game plays the marks of the shared module, which must be set before. The draw and
+    /// the presenter default to the real ones: the clock-seeded draw and QMessageBox dialogs.
+    explicit frmTernio(std::unique_ptr<FirstMoverDraw> draw = nullptr,
                        std::unique_ptr<MessageBoxPresenter> boxes = nullptr);
     ~frmTernio() override;
 
@@ -55,7 +54,8 @@ class frmTernio final : public QWidget, private GameControls {
 
     void CreateControls();
     QLabel* Label(LabelId label) const;
-    static QString ScoreCaption(LabelId label);
+    QPushButton* Button(ButtonId button) const;
+    QTimer& Timer(TimerId timer);
 
     // GameControls
     std::string CellText(CellIndex cell) const override;
@@ -70,12 +70,9 @@ class frmTernio final : public QWidget, private GameControls {
 
     std::array<CellLabel*, kCellCount> lblBox{};
     WinLineOverlay* linWin = nullptr;
-    QLabel* lblWins = nullptr;
+    /// The banner lblWins and the scoreboard's value labels, indexed by LabelId.
+    std::array<QLabel*, kLabelCount> m_labels{};
     ResultAnnouncer* announcer = nullptr;
-    QLabel* lblGamesPlayed = nullptr;
-    QLabel* lblGamesWon = nullptr;
-    QLabel* lblGamesLost = nullptr;
-    QLabel* lblGamesTied = nullptr;
     QPushButton* cmdPlayAgain = nullptr;
     QPushButton* cmdQuit = nullptr;
     QTimer tmrFlash{this};

@@ -7,7 +7,6 @@
 
 #include "game/Marks.h"
 #include "ui/ControlFactory.h"
-#include "ui/Fonts.h"
 #include "ui/FrameBox.h"
 #include "ui/OptionButton.h"
 #include "ui/WelcomeWindowLayout.h"
@@ -37,25 +36,9 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
 
     CreateLabel(this, kWelcomeLabel);
 
-    auto* frame = new FrameBox(QString::fromLatin1(kFrame.title), this);
-    frame->setObjectName(QString::fromLatin1(kFrame.name));
-    frame->setGeometry(ToPixels(kFrame.rect));
-    frame->setFont(MakeFont(kFrame.font));
-    SetColour(*frame, QPalette::Window, kFrame.background);
-    SetColour(*frame, QPalette::WindowText, kFrame.textColour);
-    frame->setAutoFillBackground(true);
-
+    FrameBox* frame = CreateFrame(this, kFrame);
     for (std::size_t index = 0; index < optXorO.size(); ++index) {
-        const OptionLayout& entry = kOptions.at(index);
-        auto* option = new OptionButton(QString::fromLatin1(entry.text), frame);
-        option->setObjectName(QStringLiteral("optXorO(%1)").arg(index));
-        option->setGeometry(ToPixels(entry.rect));
-        option->setFont(MakeFont(kOptionFont));
-        // A button fills its background from the Button role. Left unfilled, it shows the
-        // frame's own yellow without the rectangle the style would draw around it.
-        SetColour(*option, QPalette::Button, kOptionBackground);
-        SetColour(*option, QPalette::WindowText, kOptionText);
-        optXorO.at(index) = option;
+        optXorO.at(index) = CreateOption(frame, kOptions.at(index));
     }
     optXorO[0]->setChecked(true);
 
@@ -96,7 +79,7 @@ void frmTernioWelcome::cmdOK_Click() {
 
     QPointer<frmTernio>& game = GameWindowInstance();
     if (game.isNull()) {
-        game = new frmTernio(marks);
+        game = new frmTernio;
         game->setAttribute(Qt::WA_DeleteOnClose);
         game->Form_Load();
     }

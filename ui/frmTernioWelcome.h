@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/WelcomeWindowLayout.h"
+
 class QPushButton;
 class QRadioButton;
 
@@ -31,7 +33,7 @@ class frmTernioWelcome final : public QWidget {
   private:
     void cmdOK_Click();
 
-    std::array<QRadioButton*, 2> optXorO{};
+    std::array<QRadioButton*, welcomelayout::kOptions.size()> optXorO{};
     QPushButton* cmdOK = nullptr;
 };
 

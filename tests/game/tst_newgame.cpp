@@ -6,10 +6,10 @@
 #include <string>
 
 #include "game/GameTexts.h"
-#include "tests/support/GameHarness.h"
+#include "headless/GameHarness.h"
 
 using namespace ternio;
-using ternio::testing::GameHarness;
+using ternio::headless::GameHarness;
 
 namespace {
 
@@ -99,7 +99,7 @@ void NewGameTest::drawDecidesWhoOpens() {
 
 // The box is shown on the empty board; the computer's mark follows once it is closed.
 void NewGameTest::computerOpensInTheCentreAfterTheMessage() {
-    GameHarness harness(kMarkX, testing::kComputerOpens);
+    GameHarness harness(kMarkX, headless::kComputerOpens);
     harness.SetBoard("PCP CPC .P.");  // left over from an earlier game
     harness.game.NewGame();
 

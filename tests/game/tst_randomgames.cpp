@@ -8,10 +8,10 @@
 
 #include "game/GameTexts.h"
 #include "game/LineTable.h"
-#include "tests/support/GameHarness.h"
+#include "headless/GameHarness.h"
 
 using namespace ternio;
-using ternio::testing::GameHarness;
+using ternio::headless::GameHarness;
 
 namespace {
 

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch DESTDIR and checks it as a desktop would, then builds
 # the Debian package and checks its contents and control fields.
-# Usage: check-install.sh <build folder>
+# Usage: check-install.sh <build folder> <application id> <version> <icon size>...
 set -euo pipefail
 build=$(cd "$1" && pwd)
+app_id=$2
+version=$3
+shift 3
+icon_sizes=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-app_id=org.ternio.ternio
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# Each checking tool must be there: a missing one is a set-up fault, not a fault of the file.
+for tool in desktop-file-validate appstreamcli identify dpkg-deb lintian cpack; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps test installs it)"
+done
 
 echo "== install into a DESTDIR"
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
@@ -33,7 +41,7 @@ done
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
 
 echo "== icons in the hicolor theme"
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [ -f "$icon" ] || fail "missing $icon"
     case "$(identify -format '%w %h %A' "$icon")" in
@@ -47,7 +55,11 @@ grep -q '<svg .*viewBox="0 0 32 32"' "$svg" || fail "no scalable icon"
 
 echo "== manual page and documents"
 gzip -t "$usr/share/man/man6/ternio.6.gz" || fail "broken manual page"
-zcat "$usr/share/man/man6/ternio.6.gz" | grep -q '^\.TH TERNIO 6' || fail "not a section 6 page"
+zcat "$usr/share/man/man6/ternio.6.gz" | grep -q "^\.TH TERNIO 6 .*\"Ternio $version\"" ||
+    fail "not a section 6 page of version $version"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names another release"
+zcat "$usr/share/doc/ternio/changelog.gz" | sed -n 1p | grep -q "^ternio ($version)" ||
+    fail "the changelog does not start with version $version"
 grep -q '^License: Expat' "$usr/share/doc/ternio/copyright" || fail "no licence in copyright"
 
 echo "== Debian package"
@@ -56,6 +68,7 @@ deb=$(ls "$work"/package/ternio_*.deb)
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = ternio ] || fail "package name"
 [ "$(field Section)" = games ] || fail "section"
+[ "$(field Version)" = "$version" ] || fail "package version $(field Version)"
 depends=$(field Depends)
 for wanted in fonts-comic-neue fonts-lato 'libqt6widgets6 (>=' 'libc6 (>='; do
     [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks $wanted: $depends"

@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include "game/GameTexts.h"
-#include "tests/support/GameHarness.h"
+#include "headless/GameHarness.h"
 
 using namespace ternio;
-using ternio::testing::GameHarness;
+using ternio::headless::GameHarness;
 
 namespace {
 
@@ -46,11 +46,14 @@ void ComputerMoveTest::repliesByTheRuleList_data() {
         {"person in a corner: centre", "P.. ... ...", "P.. .C. ...", Outcome::Running, -1},
         {"person in the centre: first corner", "... .P. ...", "C.. .P. ...", Outcome::Running, -1},
         {"corners in order 0 2 6 8", "C.. .P. ..P", "C.C .P. ..P", Outcome::Running, -1},
+        {"corner 6 before corner 8", "PCP .C. .P.", "PCP .C. CP.", Outcome::Running, -1},
         {"own line before a block", "PPC PC. ...", "PPC PC. C..", Outcome::ComputerWon, 5},
         {"first own line in table order", "CC. C.. ...", "CCC C.. ...", Outcome::ComputerWon, 0},
         {"block the top row", "PP. .C. ...", "PPC .C. ...", Outcome::Running, -1},
         {"only the first of two threats", "P.C .C. P.P", "P.C CC. P.P", Outcome::Running, -1},
         {"middle-row side when holding the centre", "CPC .CP PCP", "CPC CCP PCP", Outcome::Tie, -1},
+        {"side 3 before side 5", "PCP .C. CPC", "PCP CC. CPC", Outcome::Running, -1},
+        {"side 5 when 3 is taken", "PCP PC. CPC", "PCP PCC CPC", Outcome::Tie, -1},
         {"first free cell when the person holds the centre", "C.P PPC C.P", "CCP PPC C.P",
          Outcome::Running, -1},
         {"block filling the ninth cell ties", "PCP CPC CP.", "PCP CPC CPC", Outcome::Tie, -1},

@@ -11,17 +11,20 @@
 #include <string>
 
 #include "game/Marks.h"
-#include "tests/support/FixedDraw.h"
+#include "headless/FixedDraw.h"
+#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "ui/frmTernio.h"
 
 namespace ternio::testing {
 
 struct GameWindow {
-    explicit GameWindow(float firstDraw = kPersonOpens, const std::string& mark = kMarkX) {
-        auto fixedDraw = std::make_unique<FixedDraw>(firstDraw);
+    explicit GameWindow(float firstDraw = headless::kPersonOpens,
+                        const std::string& mark = kMarkX) {
+        auto fixedDraw = std::make_unique<headless::FixedDraw>(firstDraw);
         draw = fixedDraw.get();
-        form = std::make_unique<frmTernio>(MarksForPlayer(mark), std::move(fixedDraw),
+        ChooseMarks(mark);
+        form = std::make_unique<frmTernio>(std::move(fixedDraw),
                                            std::make_unique<ScriptedBoxes>(boxes));
     }
 
@@ -60,7 +63,7 @@ struct GameWindow {
     }
 
     ScriptedBoxes::Log boxes;
-    FixedDraw* draw = nullptr;
+    headless::FixedDraw* draw = nullptr;
     std::unique_ptr<frmTernio> form;
 };
 

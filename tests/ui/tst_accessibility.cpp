@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "tests/support/FixedDraw.h"
+#include "headless/FixedDraw.h"
+#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "ui/frmTernio.h"
@@ -159,8 +160,8 @@ void AccessibilityTest::scoreboardValuesSayWhatTheyCount() {
 
 // The real boxes expose their title, their message and their buttons.
 void AccessibilityTest::messageBoxesAreReadable() {
-    frmTernio form(MarksForPlayer(kMarkX),
-                   std::make_unique<testing::FixedDraw>(testing::kPersonOpens));
+    testing::ChooseMarks(kMarkX);
+    frmTernio form(std::make_unique<headless::FixedDraw>(headless::kPersonOpens));
     testing::ModalBoxes boxes(QMessageBox::No);
     boxes.probe = [] {
         QAccessibleInterface* face = Accessible(QApplication::activeModalWidget());

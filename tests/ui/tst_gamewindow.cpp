@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "tests/support/FixedDraw.h"
+#include "headless/FixedDraw.h"
+#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
@@ -19,7 +20,7 @@
 #include "ui/frmTernio.h"
 
 using namespace ternio;
-using ternio::testing::FixedDraw;
+using ternio::headless::FixedDraw;
 using ternio::testing::GameWindow;
 using ternio::testing::ModalBoxes;
 using ternio::testing::ScriptedBoxes;
@@ -272,7 +273,7 @@ void GameWindowTest::winLinesAreDrawnOverTheCells() {
 
 // A click on a cell goes through the rules: the person's mark, then the computer's reply.
 void GameWindowTest::cellClicksPlayTheGame() {
-    GameWindow window(testing::kPersonOpens, kMarkO);
+    GameWindow window(headless::kPersonOpens, kMarkO);
     window.form->Form_Load();
     window.Click({0});
     QCOMPARE(window.Board(), QString("O...X...."));
@@ -284,7 +285,7 @@ void GameWindowTest::cellClicksPlayTheGame() {
 // Loading centres the window and starts the first game; the computer's opening leaves the
 // score labels at "0".
 void GameWindowTest::loadStartsTheFirstGameBeforeShowing() {
-    GameWindow window(testing::kComputerOpens);
+    GameWindow window(headless::kComputerOpens);
     window.form->Form_Load();
     QVERIFY(!window.form->isVisible());
     QCOMPARE(window.boxes.requests.size(), std::size_t{1});
@@ -377,8 +378,9 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
 // The real QMessageBox dialogs, closed by the test: "New Game" with only OK and no icon, shown
 // before the window; "Quit Ternio" with Yes and No, the question icon and Yes the default.
 void GameWindowTest::realMessageBoxesShowTheirTexts() {
-    auto draw = std::make_unique<FixedDraw>(testing::kComputerOpens);
-    frmTernio form(MarksForPlayer(kMarkX), std::move(draw));
+    auto draw = std::make_unique<FixedDraw>(headless::kComputerOpens);
+    testing::ChooseMarks(kMarkX);
+    frmTernio form(std::move(draw));
     ModalBoxes boxes(QMessageBox::No);
     boxes.probe = [&form] {
         return QStringLiteral("window %1, cell 4 '%2'")

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "tests/support/FixedDraw.h"
+#include "headless/FixedDraw.h"
+#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "ui/TernioIcon.h"
 #include "ui/WinLineOverlay.h"
@@ -62,7 +63,8 @@ void HighDensityTest::screenHasRatioTwo() {
 }
 
 void HighDensityTest::controlsHaveTwiceTheirDevicePixels() {
-    frmTernio game(MarksForPlayer(kMarkX), std::make_unique<testing::FixedDraw>());
+    testing::ChooseMarks(kMarkX);
+    frmTernio game(std::make_unique<headless::FixedDraw>());
     frmTernioWelcome welcome;
     for (QWidget* window : {static_cast<QWidget*>(&game), static_cast<QWidget*>(&welcome)}) {
         window->show();
@@ -85,7 +87,8 @@ void HighDensityTest::controlsHaveTwiceTheirDevicePixels() {
 // The top row's line is 2 logical pixels on whole pixels: 4 device rows of pure yellow with pure
 // red on either side, where a smoothed upscale would leave mixed colours at the edges.
 void HighDensityTest::winLineStaysSharp() {
-    frmTernio game(MarksForPlayer(kMarkX), std::make_unique<testing::FixedDraw>());
+    testing::ChooseMarks(kMarkX);
+    frmTernio game(std::make_unique<headless::FixedDraw>());
     game.findChild<WinLineOverlay*>()->SetLineVisible(0, true);
     const QImage ratio1 = RenderAt(game, 1.0);
     const QImage ratio2 = game.grab().toImage();
@@ -107,7 +110,8 @@ void HighDensityTest::winLineStaysSharp() {
 // scaled up does not.
 void HighDensityTest::marksAndTextsAreDrawnAtTheDensity() {
     testing::ScriptedBoxes::Log boxes;
-    frmTernio game(MarksForPlayer(kMarkX), std::make_unique<testing::FixedDraw>(),
+    testing::ChooseMarks(kMarkX);
+    frmTernio game(std::make_unique<headless::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     game.Form_Load();
     QTest::mouseClick(game.findChild<QLabel*>("lblBox(0)"), Qt::LeftButton);
@@ -136,7 +140,7 @@ void HighDensityTest::iconIsDrawnForEverySize() {
         QCOMPARE(size.width(), size.height());
         offered.append(size.width());
     }
-    QCOMPARE(offered, QList<int>({16, 32, 48, 64, 128, 256}));
+    QCOMPARE(offered, QList<int>({16, 22, 24, 32, 48, 64, 128, 256}));
     for (const int size : offered) {
         const QImage at1 = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(at1.size(), QSize(size, size));

@@ -5,7 +5,7 @@
 
 #include "game/FirstMoverDraw.h"
 
-namespace ternio::testing {
+namespace ternio::headless {
 
 /// Draws below 0.5 let the computer open; 0.5 and above let the person open.
 inline constexpr float kComputerOpens = 0.25F;
@@ -32,4 +32,4 @@ class FixedDraw final : public FirstMoverDraw {
     int draws = 0;
 };
 
-}  // namespace ternio::testing
+}  // namespace ternio::headless

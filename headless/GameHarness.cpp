@@ -1,8 +1,8 @@
-#include "tests/support/GameHarness.h"
+#include "headless/GameHarness.h"
 
 #include <stdexcept>
 
-namespace ternio::testing {
+namespace ternio::headless {
 
 void GameHarness::SetBoard(const std::string& picture) {
     CellIndex cell = 0;
@@ -49,4 +49,4 @@ std::string GameHarness::Board() const {
     return picture;
 }
 
-}  // namespace ternio::testing
+}  // namespace ternio::headless

@@ -1,4 +1,5 @@
-// The real rules and the real computer player, wired together on fake controls.
+// The headless game: the real rules and the real computer player, wired together on fake
+// controls, for the tests and the benchmarks.
 #pragma once
 
 #include <string>
@@ -6,11 +7,11 @@
 #include "game/GameEnd.h"
 #include "game/Marks.h"
 #include "game/TernioGame.h"
+#include "headless/FakeControls.h"
+#include "headless/FixedDraw.h"
 #include "opponent/ComputerOpponent.h"
-#include "tests/support/FakeControls.h"
-#include "tests/support/FixedDraw.h"
 
-namespace ternio::testing {
+namespace ternio::headless {
 
 /// Passes the computer player's calls on to the game and counts them.
 class GameEndSpy final : public GameEnd {
@@ -35,9 +36,9 @@ struct GameHarness {
     explicit GameHarness(const std::string& playerMark = kMarkX, float firstDraw = kPersonOpens)
         : marks(MarksForPlayer(playerMark)),
           draw(firstDraw),
-          game(controls, marks, this->draw),
+          game(controls, RefsTo(marks), this->draw),
           spy(game),
-          opponent(controls, marks, spy) {
+          opponent(controls, RefsTo(marks), spy) {
         game.SetComputerPlayer(opponent);
     }
     GameHarness(const GameHarness&) = delete;
@@ -57,4 +58,4 @@ struct GameHarness {
     ComputerOpponent opponent;
 };
 
-}  // namespace ternio::testing
+}  // namespace ternio::headless

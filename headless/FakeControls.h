@@ -10,7 +10,7 @@
 #include "game/GameControls.h"
 #include "game/LineTable.h"
 
-namespace ternio::testing {
+namespace ternio::headless {
 
 class FakeControls final : public GameControls {
   public:
@@ -65,4 +65,4 @@ class FakeControls final : public GameControls {
     static std::size_t Slot(CellIndex cell) { return static_cast<std::size_t>(cell); }
 };
 
-}  // namespace ternio::testing
+}  // namespace ternio::headless
