@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "tests/display/XSession.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -34,34 +38,69 @@ XSession::~XSession() {
     Stop(m_server);
 }
 
-QString XSession::Start(QSize screen) {
-    m_screen = screen;
-    // -displayfd lets the server pick a free display and tell us its number.
-    m_server.start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(5000)) {
-        return QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
-    }
-    QByteArray number;
-    const bool announced = WaitFor(
-        [&] {
-            m_server.waitForReadyRead(50);
-            number += m_server.readAllStandardOutput();
-            return number.contains('\n');
-        },
-        20000);
-    if (!announced) {
-        return QStringLiteral("Xvfb did not report its display");
-    }
-    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+namespace {
 
+// An X authority entry that matches every display (the "wild" family), so that the cookie
+// can be written before the server has chosen its display number.
+QByteArray WildAuthorityEntry(const QByteArray& cookie) {
+    QByteArray entry;
+    const auto field = [&entry](const QByteArray& bytes) {
+        entry.append(static_cast<char>(bytes.size() >> 8));
+        entry.append(static_cast<char>(bytes.size() & 0xff));
+        entry.append(bytes);
+    };
+    entry.append('\xff').append('\xff');  // FamilyWild
+    field({});                            // any address
+    field({});                            // any display number
+    field(QByteArrayLiteral("MIT-MAGIC-COOKIE-1"));
+    field(cookie);
+    return entry;
+}
+
+QByteArray RandomCookie() {
+    QByteArray cookie(16, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(cookie.data()),
+                                          cookie.size() / 4);
+    return cookie;
+}
+
+}  // namespace
+
+QString XSession::Start(QSize screen, const QStringList& windowManager) {
+    m_screen = screen;
+    if (!m_logs.isValid()) {
+        return QStringLiteral("no folder for the X session's logs");
+    }
+    // Every session's server admits only clients with its own cookie. Without it, a client
+    // could reach another session's server that is just ending on the same display number,
+    // and two tests running side by side would drive each other's windows.
+    QFile authority(m_logs.filePath(QStringLiteral("Xauthority")));
+    if (!authority.open(QIODevice::WriteOnly) ||
+        authority.write(WildAuthorityEntry(RandomCookie())) < 0) {
+        return QStringLiteral("cannot write the X authority file");
+    }
+    authority.close();
+
+    QString problem;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        problem = StartServer();
+        if (problem.isEmpty()) {
+            break;
+        }
+        Stop(m_server);
+    }
+    if (!problem.isEmpty()) {
+        return problem;
+    }
+
+    const QString name = windowManager.value(0);
     m_windowManager.setProcessEnvironment(Environment());
-    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    m_windowManager.setStandardOutputFile(m_logs.filePath(QStringLiteral("wm.log")));
+    m_windowManager.setStandardErrorFile(m_logs.filePath(QStringLiteral("wm.log")),
+                                         QIODevice::Append);
+    m_windowManager.start(name, windowManager.mid(1));
     if (!m_windowManager.waitForStarted(5000)) {
-        return QStringLiteral("openbox did not start (is the openbox package installed?)");
+        return QStringLiteral("%1 did not start (is its package installed?)").arg(name);
     }
     const bool managing = WaitFor(
         [this] {
@@ -71,12 +110,70 @@ QString XSession::Start(QSize screen) {
             return root && root->contains(QStringLiteral("window id"));
         },
         20000);
-    return managing ? QString() : QStringLiteral("openbox did not take over the display");
+    if (managing) {
+        return QString();
+    }
+    return QStringLiteral("%1 did not take over display %2 (%3)\n%4")
+        .arg(name, m_display,
+             m_windowManager.state() == QProcess::Running ? QStringLiteral("still running")
+                                                          : QStringLiteral("ended"),
+             Logs());
+}
+
+QString XSession::StartServer() {
+    m_server.setStandardErrorFile(m_logs.filePath(QStringLiteral("Xvfb.log")), QIODevice::Append);
+    // -displayfd lets the server pick a free display and tell us its number.
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"),
+                    m_logs.filePath(QStringLiteral("Xauthority")), QStringLiteral("-screen"),
+                    QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_server.waitForStarted(5000)) {
+        return QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
+    }
+    QByteArray number;
+    const bool announced = WaitFor(
+        [&] {
+            m_server.waitForReadyRead(50);
+            number += m_server.readAllStandardOutput();
+            return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+        },
+        20000);
+    if (!announced || !number.contains('\n')) {
+        return QStringLiteral("Xvfb did not report its display\n%1").arg(Logs());
+    }
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    // The number is ours once a client with our cookie gets through. Until another
+    // session's server on the same number has ended, the connection may reach that one,
+    // which refuses the cookie.
+    const bool reachable = WaitFor(
+        [this] { return Run(QStringLiteral("xprop"), {QStringLiteral("-root")}).has_value(); },
+        10000);
+    return reachable ? QString()
+                     : QStringLiteral("display %1 was not reachable\n%2").arg(m_display, Logs());
+}
+
+QString XSession::Logs() const {
+    QString logs;
+    for (const char* name : {"Xvfb.log", "wm.log"}) {
+        QFile file(m_logs.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::ReadOnly)) {
+            // The last lines say what went wrong; the server's first ones only list the
+            // displays that were taken.
+            const QStringList lines =
+                QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+            logs += QStringLiteral("--- %1:\n%2\n")
+                        .arg(QString::fromLatin1(name), lines.mid(lines.size() - 8).join('\n'));
+        }
+    }
+    return logs;
 }
 
 QProcessEnvironment XSession::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("XAUTHORITY"), m_logs.filePath(QStringLiteral("Xauthority")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));

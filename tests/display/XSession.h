@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // A private X server with a real window manager, and the X tools a test drives it with.
 #pragma once
 
@@ -7,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
@@ -15,7 +18,8 @@ namespace ternio::testing {
 /// Waits for condition by polling every 50 ms; false when timeoutMs passed without it.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
 
-/// Starts Xvfb on a display of its own choosing and openbox on it; stops both when destroyed.
+/// Starts Xvfb on a display of its own choosing, admitting only this session's clients, and a
+/// window manager on it; stops both when destroyed.
 class XSession {
   public:
     XSession() = default;
@@ -23,8 +27,10 @@ class XSession {
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    /// Empty on success, otherwise what went wrong.
-    QString Start(QSize screen);
+    /// Starts the server and the window manager (a command and its arguments). Empty on
+    /// success, otherwise what went wrong.
+    QString Start(QSize screen, const QStringList& windowManager = {
+                                    QStringLiteral("openbox"), QStringLiteral("--sm-disable")});
 
     [[nodiscard]] QProcessEnvironment Environment() const;
     [[nodiscard]] QSize ScreenSize() const { return m_screen; }
@@ -45,7 +51,13 @@ class XSession {
     void Key(const QString& window, const QString& keys) const;
     [[nodiscard]] QImage Screenshot() const;
 
+    /// What the server and the window manager have printed so far.
+    [[nodiscard]] QString Logs() const;
+
   private:
+    QString StartServer();
+
+    QTemporaryDir m_logs;
     QProcess m_server;
     QProcess m_windowManager;
     QString m_display;

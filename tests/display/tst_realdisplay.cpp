@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The real program on a real X server with a real window manager: both windows appear centred
 // with their frames, and a game played with real mouse clicks shows on screen as it should.
 #include <QtTest>
@@ -84,6 +86,19 @@ class RunningGame {
 
     QProcess& Process() { return m_program; }
 
+    /// Why a window is not there: the program's state, the windows the server has, the logs.
+    QString Missing(const char* what) const {
+        const auto tree = m_session.Run(QStringLiteral("xwininfo"),
+                                        {QStringLiteral("-root"), QStringLiteral("-tree")});
+        return QStringLiteral("%1 did not appear (the program %2)\n%3\n%4")
+            .arg(QString::fromLatin1(what),
+                 m_program.state() == QProcess::Running ? QStringLiteral("runs")
+                                                        : QStringLiteral("ended with %1, %2")
+                                                              .arg(m_program.exitCode())
+                                                              .arg(m_program.errorString()),
+                 tree.value_or(QStringLiteral("(no window tree)")), m_session.Logs());
+    }
+
     // Generous limits: on a loaded machine, and under the sanitizers, the program is slow.
     std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 20000) const {
         std::optional<QString> window;
@@ -141,7 +156,7 @@ void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     RunningGame game(session);
 
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
-    QVERIFY2(welcome, "the welcome window did not appear");
+    QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const auto welcomeRect = session.ClientRect(*welcome);
     QVERIFY(welcomeRect);
     QCOMPARE(welcomeRect->size(), QSize(340, 246));
@@ -196,7 +211,7 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
     const auto shots = ScreenshotFolder();
 
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
-    QVERIFY2(welcome, "the welcome window did not appear");
+    QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const QRect welcomeRect = *session.ClientRect(*welcome);
     const QImage welcomeShot = session.Screenshot();
     QVERIFY(
@@ -292,7 +307,7 @@ void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     RunningGame game(session);
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
-    QVERIFY2(welcome, "the welcome window did not appear");
+    QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     session.Key(*welcome, QStringLiteral("alt+F4"));
     QVERIFY(game.Process().waitForFinished(20000));
     QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
