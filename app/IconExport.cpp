@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Build tool: writes the icon for the desktop theme, as PNG files and the scalable SVG.
 // Usage: ternio_icon_export <output folder> <icon name>. The sizes are the program's own.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Starts Ternio: the welcome window first, then the event loop until the last window closes.
 #include <QApplication>
 

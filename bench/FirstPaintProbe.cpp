@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Benchmark builds only: linked into a program, reports when its first window has been painted
 // and ends the process at once. Prints "painted <CLOCK_MONOTONIC nanoseconds>" on standard
 // output. Started with --stay, the program runs on as usual (for the idle measurement).

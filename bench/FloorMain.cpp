@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The toolkit's floor: the least a Qt Widgets program does to show a window of the welcome
 // window's size with one label and one button.
 #include <QApplication>

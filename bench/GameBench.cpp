@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Benchmarks of the computer's move on typical positions and of the whole game tree.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Every game a person can play against the computer, played through the real rules.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Times the start of two programs up to their first painted window, alternating them, and
 // reports medians and the ratio of the first to the second for time and peak memory.
 // Usage: ternio_startup_bench <runs> <program> <floor program>

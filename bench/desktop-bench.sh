@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Ternio developers
 # Start-up, memory and idle cost of the real game against the toolkit's floor, under Xvfb
 # with openbox. Usage: desktop-bench.sh <build folder> [runs]
 set -euo pipefail

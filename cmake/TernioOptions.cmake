@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Ternio developers
 # Build settings every Ternio target links: the language level, warnings, and the optional
 # sanitizer build. Kept in one interface target so that no flag is set globally.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Ternio developers
 # The Debian package, built with `cpack -G DEB` from a configured build tree. Its library
 # dependencies are read off the binary by dpkg-shlibdeps; only the fonts are named here.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The game's real first-mover draw: a Mersenne Twister reseeded from the clock.
 #pragma once
 

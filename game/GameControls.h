@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The few operations the rules and the computer player need of the game window's controls.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // How a game is brought to its end, as the computer player sees it.
 #pragma once
 

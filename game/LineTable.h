@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The eight lines of three cells, in the one order every scan of the board uses.
 #pragma once
 

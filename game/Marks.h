@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The two marks of a run: chosen once on the welcome window, read by the game.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // What the game asks of a modal message box, free of any toolkit type.
 #pragma once
 

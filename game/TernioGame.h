@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The turn flow of a game: the person's move, the end of a game, the scoreboard and new games.
 #pragma once
 

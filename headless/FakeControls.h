@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // An in-memory stand-in for the game window's controls: nine strings and a few flags.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // A first-mover draw that returns the values a test chooses.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The headless game: the real rules and the real computer player, wired together on fake
 // controls, for the tests and the benchmarks.
 #pragma once

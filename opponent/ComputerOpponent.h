@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The computer player: a fixed list of rules, tried in order, with no search and no chance.
 #pragma once
 

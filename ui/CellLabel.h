@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // A cell of the board: a label that reports clicks, draws a thin border and tells assistive
 // technology where it is and what it holds.
 #pragma once

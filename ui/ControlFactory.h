@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Builds the windows' controls from their layout entries, so that every control is styled alike.
 #pragma once
 

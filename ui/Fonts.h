@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Fonts of the layout, with the free stand-ins used where the named families are missing.
 #pragma once
 

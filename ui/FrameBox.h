@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // A captioned frame around a group of option buttons: an etched line with the caption set
 // into its top edge.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Which cell a digit key plays: reading order on the main keyboard, keypad order on the keypad.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Shows the game's modal message boxes; tests put a scripted presenter in its place.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // An option button that is selected by a click anywhere on it, not only on its circle and text.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/TernioIcon.h"
 
 #include <QIconEngine>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The window icon: a black diagonal cross with tapered ends and a narrow grey shadow.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The program's widget style: Fusion everywhere, so that controls are drawn in the colours the
 // layout gives them whatever the desktop, with plain text buttons in the message boxes.
 #pragma once

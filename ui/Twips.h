@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Positions and sizes in twips, as the layout tables give them, and their conversion to pixels.
 #pragma once
 

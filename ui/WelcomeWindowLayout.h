@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The welcome window's layout, in twips; the option buttons are placed inside the frame.
 #pragma once
 

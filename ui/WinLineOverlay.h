@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The eight win lines, drawn over the board; at most one is shown, at the end of a game.
 #pragma once
 

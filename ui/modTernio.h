@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // What both windows share: the two marks of the run and the centring of a window on its screen.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The real first-mover draw stays inside [0, 1) and starts a new sequence at every reseed.
 #include <QtTest>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // A new game clears the board and the end-of-game display, keeps the scoreboard, and lets the
 // draw decide who opens, announcing it before the computer's first mark.
 #include <QtTest>

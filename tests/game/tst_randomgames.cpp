@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Many seeded random games, clicking anywhere (occupied cells and finished boards included) and
 // playing again, never break the game's invariants.
 #include <QtTest>

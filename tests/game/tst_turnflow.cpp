@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The person's turn and the end of a game: which moves count, how a result is shown and counted.
 #include <QtTest>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Ternio developers
 # Installs the build tree into a scratch DESTDIR and checks it as a desktop would, then builds
 # the Debian package and checks its contents and control fields.
 # Usage: check-install.sh <build folder> <application id> <version> <icon size>...

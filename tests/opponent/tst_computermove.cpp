@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The computer's reply to a position, by its rule list: win, block, centre, corners, the sides
 // of the middle row when it holds the centre, then the first free cell.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Sets the marks of the run as the welcome window's OK would, before a test creates a game window.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // A real game window on scripted message boxes and a chosen first-mover draw, with the few
 // look-ups the widget tests make of it.
 #pragma once

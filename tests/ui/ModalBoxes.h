@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // Answers the real modal message boxes a test provokes, and notes what each one showed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // What a screen reader reaches through Qt's accessibility interfaces: the cells by position and
 // content, the result announced once, the scoreboard, the message boxes and the choice of mark.
 #include <QtTest>

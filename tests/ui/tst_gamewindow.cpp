@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The game window: its layout as given, its events wired to the rules, its message boxes and
 // the question before it closes.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // At a device pixel ratio of 2 both windows keep their logical layout, are drawn with twice the
 // device pixels, and are drawn afresh at that density rather than scaled up.
 #include <QtTest>

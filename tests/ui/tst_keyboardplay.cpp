@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The digit keys play the cells, by reading order on the main keyboard and by position on the
 // keypad, through the same path as a click, whichever button has the focus.
 #include <QtTest>

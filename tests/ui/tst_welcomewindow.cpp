@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The welcome window: its layout, the focus on OK, the choice of mark and the opening of the
 // game window.
 #include <QtTest>
