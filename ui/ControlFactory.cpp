@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/ControlFactory.h"
 
+#include "ui/CommandButton.h"
 #include "ui/Fonts.h"
 #include "ui/FrameBox.h"
 #include "ui/OptionButton.h"
@@ -34,7 +37,7 @@ QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {
 }
 
 QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
-    auto* button = new QPushButton(QString::fromLatin1(entry.text), parent);
+    auto* button = new CommandButton(QString::fromLatin1(entry.text), parent);
     button->setObjectName(QString::fromLatin1(entry.name));
     button->setGeometry(ToPixels(entry.rect));
     button->setFont(MakeFont(entry.font));

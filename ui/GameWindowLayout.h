@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The game window's layout: every control's place, size, text, colours and font, in twips.
 #pragma once
 
@@ -105,11 +107,6 @@ constexpr bool ScoreboardFollowsLabelOrder() {
     return kScoreboard.size() + 1 == kLabelCount;
 }
 static_assert(ScoreboardFollowsLabelOrder(), "one scoreboard row per value label, in its order");
-
-/// The scoreboard row of a value label; not for the banner.
-constexpr const ScoreRow& ScoreRowOf(LabelId value) {
-    return kScoreboard.at(static_cast<std::size_t>(value) - 1);
-}
 
 inline constexpr ButtonLayout kPlayAgainButton{.name = "cmdPlayAgain",
                                                .rect = {4080, 5640, 1755, 555},

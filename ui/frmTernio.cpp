@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/frmTernio.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,11 +10,12 @@
 #include <utility>
 
 #include "game/ClockSeededDraw.h"
+#include "ui/Announcer.h"
 #include "ui/CellLabel.h"
 #include "ui/ControlFactory.h"
 #include "ui/GameWindowLayout.h"
+#include "ui/HiddenWindowEvents.h"
 #include "ui/KeyboardCells.h"
-#include "ui/ResultAnnouncer.h"
 #include "ui/TernioIcon.h"
 #include "ui/WinLineOverlay.h"
 #include "ui/modTernio.h"
@@ -44,7 +48,8 @@ frmTernio::frmTernio(std::unique_ptr<FirstMoverDraw> draw,
     Q_ASSERT(!modTernio::strPlayer.empty() && !modTernio::strComputer.empty());
     m_game.SetComputerPlayer(m_opponent);
     CellLabel::InstallAccessibility();
-    ResultAnnouncer::InstallAccessibility();
+    Announcer::InstallAccessibility();
+    HoldBackEventsOfHiddenWindows();
     setObjectName(QStringLiteral("frmTernio"));
     setWindowTitle(QString::fromLatin1(gamelayout::kTitle));
     setWindowIcon(TernioIcon());
@@ -76,16 +81,19 @@ void frmTernio::CreateControls() {
     banner->setAttribute(Qt::WA_TransparentForMouseEvents);
     banner->hide();
     m_labels.at(static_cast<std::size_t>(LabelId::Wins)) = banner;
-    announcer = new ResultAnnouncer(this);
-    announcer->setGeometry(banner->geometry());
+    // It takes no room: it is heard, not seen, and a screen reader's review of the window
+    // passes over it.
+    announcer = new Announcer(this);
+    announcer->setGeometry(0, 0, 0, 0);
     announcer->lower();
 
     for (const gamelayout::ScoreRow& row : gamelayout::kScoreboard) {
-        CreateLabel(this, row.caption);
+        QLabel* caption = CreateLabel(this, row.caption);
         QLabel* value = CreateLabel(this, row.number);
+        // The caption labels its value, so a screen reader reads each score once, in the
+        // caption's words, and can still say what a value on its own counts.
+        caption->setBuddy(value);
         m_labels.at(static_cast<std::size_t>(row.value)) = value;
-        // Read on its own, a value says what it counts: "Games Won: 2".
-        SetLabelText(row.value, row.number.text);
     }
 
     cmdPlayAgain = CreateButton(this, gamelayout::kPlayAgainButton);
@@ -134,11 +142,55 @@ void frmTernio::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmTernio::lblBox_Click(int Index) {
-    m_game.lblBox_Click(static_cast<CellIndex>(Index));
+    const auto cell = static_cast<CellIndex>(Index);
+    // The rules ignore these presses; a screen reader's user hears why nothing changed.
+    if (m_game.IsGameOver()) {
+        Narrate(tr("The game is over: Alt+P plays again."));
+    } else if (!CellText(cell).empty()) {
+        Narrate(tr("%1 is taken.").arg(CellPositionName(Index)));
+    }
+    m_game.lblBox_Click(cell);
+    SpeakNarration();
 }
 
 void frmTernio::cmdPlayAgain_Click() {
     m_game.cmdPlayAgain_Click();
+    SpeakNarration();
+}
+
+void frmTernio::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shownBefore) {
+        return;
+    }
+    m_shownBefore = true;
+    // The first game started before the window appeared; its opening move is told now.
+    m_narration.prepend(tr("Digit keys 1 to 9 play the cells."));
+    SpeakNarration();
+}
+
+void frmTernio::Narrate(const QString& phrase) {
+    m_narration.append(phrase);
+}
+
+void frmTernio::SpeakNarration() {
+    if (!isVisible()) {
+        return;
+    }
+    if (m_resultToTell) {
+        m_narration.append(Label(LabelId::Wins)->text() + QLatin1Char(' ') + ScoreSummary());
+        m_resultToTell = false;
+    }
+    if (!m_narration.isEmpty()) {
+        announcer->Announce(m_narration.join(QLatin1Char(' ')));
+        m_narration.clear();
+    }
+}
+
+QString frmTernio::ScoreSummary() const {
+    return tr("Played %1, won %2, lost %3, tied %4.")
+        .arg(Label(LabelId::GamesPlayed)->text(), Label(LabelId::GamesWon)->text(),
+             Label(LabelId::GamesLost)->text(), Label(LabelId::GamesTied)->text());
 }
 
 void frmTernio::cmdQuit_Click() {
@@ -174,8 +226,12 @@ std::string frmTernio::CellText(CellIndex cell) const {
 }
 
 void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
-    lblBox.at(static_cast<std::size_t>(cell))
-        ->SetMark(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString mark = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    lblBox.at(static_cast<std::size_t>(cell))->SetMark(mark);
+    if (!mark.isEmpty()) {
+        //: A move, as a screen reader says it: the mark and the cell, "X top left."
+        Narrate(tr("%1 %2.").arg(mark, CellPositionName(cell).toLower()));
+    }
 }
 
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
@@ -183,11 +239,9 @@ void frmTernio::SetLabelText(LabelId label, std::string_view text) {
     QLabel* target = Label(label);
     target->setText(value);
     if (label == LabelId::Wins) {
-        // Only the end of a game sets the banner's text.
-        announcer->Announce(value);
-    } else {
-        const QString caption = QString::fromLatin1(gamelayout::ScoreRowOf(label).caption.text);
-        target->setAccessibleName(caption + QLatin1Char(' ') + value);
+        // Only the end of a game sets the banner's text; the result is told once, with the
+        // scores, when the event that ended the game has been handled.
+        m_resultToTell = true;
     }
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The game window: the board, the win lines, the result banner, the scoreboard and two buttons.
 #pragma once
 
@@ -18,7 +20,7 @@ class QPushButton;
 namespace ternio {
 
 class CellLabel;
-class ResultAnnouncer;
+class Announcer;
 class WinLineOverlay;
 
 /// Its controls are the game state: the rules read and write them through GameControls.
@@ -43,6 +45,7 @@ class frmTernio final : public QWidget, private GameControls {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     /// The digit keys play the cells, through the same path as a click.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -53,6 +56,14 @@ class frmTernio final : public QWidget, private GameControls {
     void tmrFlash_Timer();
 
     void CreateControls();
+
+    /// Notes what a screen reader should hear of the event being handled.
+    void Narrate(const QString& phrase);
+    /// Speaks what was noted, with the result of a game that has just ended; once the window is
+    /// on screen, for until then nobody can hear it.
+    void SpeakNarration();
+    /// What the scoreboard says: "Played 3, won 1, lost 1, tied 1."
+    QString ScoreSummary() const;
     QLabel* Label(LabelId label) const;
     QPushButton* Button(ButtonId button) const;
     QTimer& Timer(TimerId timer);
@@ -72,10 +83,14 @@ class frmTernio final : public QWidget, private GameControls {
     WinLineOverlay* linWin = nullptr;
     /// The banner lblWins and the scoreboard's value labels, indexed by LabelId.
     std::array<QLabel*, kLabelCount> m_labels{};
-    ResultAnnouncer* announcer = nullptr;
+    Announcer* announcer = nullptr;
     QPushButton* cmdPlayAgain = nullptr;
     QPushButton* cmdQuit = nullptr;
     QTimer tmrFlash{this};
+
+    QStringList m_narration;
+    bool m_resultToTell = false;
+    bool m_shownBefore = false;
 
     std::unique_ptr<FirstMoverDraw> m_draw;
     std::unique_ptr<MessageBoxPresenter> m_boxes;

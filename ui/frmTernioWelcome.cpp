@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/frmTernioWelcome.h"
 
 #include <QKeyEvent>
@@ -41,6 +43,13 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
         optXorO.at(index) = CreateOption(frame, kOptions.at(index));
     }
     optXorO[0]->setChecked(true);
+    // A screen reader names the window by its welcome, not by its caption, and says what to do
+    // and what is chosen.
+    setAccessibleName(QString::fromLatin1(kWelcomeLabel.text));
+    DescribeChoice();
+    for (QRadioButton* option : optXorO) {
+        connect(option, &QRadioButton::toggled, this, &frmTernioWelcome::DescribeChoice);
+    }
 
     cmdOK = CreateButton(this, kOkButton);
     cmdOK->setDefault(true);
@@ -49,6 +58,14 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     // OK comes first and so has the focus at the start; then "O" before "X".
     setTabOrder(cmdOK, optXorO[1]);
     setTabOrder(optXorO[1], optXorO[0]);
+}
+
+void frmTernioWelcome::DescribeChoice() {
+    const QString chosen = optXorO[0]->isChecked() ? optXorO[0]->text() : optXorO[1]->text();
+    //: The welcome window as a screen reader describes it: the frame's caption, then the mark
+    //: that is selected.
+    setAccessibleDescription(
+        tr("%1. %2 is selected.").arg(QString::fromLatin1(welcomelayout::kFrame.title), chosen));
 }
 
 void frmTernioWelcome::Form_Load() {

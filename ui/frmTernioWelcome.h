@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
 // The welcome window: the person chooses "X" or "O" and presses OK to open the game.
 #pragma once
 
@@ -32,6 +34,7 @@ class frmTernioWelcome final : public QWidget {
 
   private:
     void cmdOK_Click();
+    void DescribeChoice();
 
     std::array<QRadioButton*, welcomelayout::kOptions.size()> optXorO{};
     QPushButton* cmdOK = nullptr;

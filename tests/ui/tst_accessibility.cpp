@@ -22,20 +22,33 @@ using ternio::testing::GameWindow;
 
 namespace {
 
-/// Counts the times a widget appears and disappears; Qt tells assistive technology of each.
-class ShowHideCounter final : public QObject {
+/// Notes the message of each appearance of the notification: what a screen reader speaks.
+class AnnouncementLog final : public QObject {
   public:
-    explicit ShowHideCounter(QObject* watched) { watched->installEventFilter(this); }
-    int shows = 0;
-    int hides = 0;
+    AnnouncementLog(QObject* notification, QStringList& said) : m_said(said) {
+        notification->installEventFilter(this);
+    }
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        shows += event->type() == QEvent::Show ? 1 : 0;
-        hides += event->type() == QEvent::Hide ? 1 : 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            m_said.append(Accessible(watched)->text(QAccessible::Name));
+        }
         return false;
     }
+
+  private:
+    static QAccessibleInterface* Accessible(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    QStringList& m_said;
 };
+
+/// The objects of the accessibility events that reached the platform's side.
+QList<QObject*> g_eventSources;
+void NoteEventSource(QAccessibleEvent* event) {
+    g_eventSources.append(event->object());
+}
 
 QAccessibleInterface* Accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -62,13 +75,18 @@ class AccessibilityTest : public QObject {
     void cellsSayWhereTheyAreAndWhatTheyHold_data();
     void cellsSayWhereTheyAreAndWhatTheyHold();
     void cellsCanBePressed();
-    void resultIsAnnouncedOncePerGame();
-    void scoreboardValuesSayWhatTheyCount();
+    void eventsAreAnnouncedOnce_data();
+    void eventsAreAnnouncedOnce();
+    void scoreboardValuesAreLabelledByTheirCaptions();
+    void aHiddenWindowSendsNoEvents();
     void messageBoxesAreReadable();
     void markChoiceIsReadableAndOperable();
 };
 
 void AccessibilityTest::initTestCase() {
+    // In place of the platform's bridge, which the offscreen platform does not have; the game
+    // window passes on to it what it lets through.
+    QAccessible::installUpdateHandler(NoteEventSource);
     QAccessible::setActive(true);
 }
 
@@ -111,53 +129,113 @@ void AccessibilityTest::cellsCanBePressed() {
     QCOMPARE(window.Cell(4)->text(), QString("O"));
 }
 
-// The result appears as an alert once at the end of a game, not at every flash of the banner,
-// and is withdrawn when the next game starts.
-void AccessibilityTest::resultIsAnnouncedOncePerGame() {
-    GameWindow window;
-    window.LoadAndShow();
-    QAccessibleInterface* face = Accessible(window.form.get());
-    QAccessibleInterface* alert = nullptr;
-    for (int child = 0; child < face->childCount(); ++child) {
-        if (face->child(child)->role() == QAccessible::AlertMessage) {
-            QVERIFY2(alert == nullptr, "more than one alert");
-            alert = face->child(child);
-        }
-    }
-    QVERIFY(alert != nullptr);
-    QVERIFY(alert->state().invisible);
-    ShowHideCounter counter(alert->object());
-
-    for (const int cell : {0, 8, 6, 7}) {
-        QTest::mouseClick(window.Cell(cell), Qt::LeftButton);
-    }
-    QCOMPARE(alert->text(QAccessible::Name), QString("YOU WIN !!!"));
-    QVERIFY(!alert->state().invisible);
-    QTest::qWait(1100);  // the banner flashes twice meanwhile
-    QCOMPARE(counter.shows, 1);
-    QCOMPARE(counter.hides, 0);
-    QVERIFY(window.form->findChild<QTimer*>("tmrFlash")->isActive());
-
-    QTest::mouseClick(window.form->findChild<QWidget*>("cmdPlayAgain"), Qt::LeftButton);
-    QCOMPARE(counter.hides, 1);
-    QVERIFY(alert->state().invisible);
-    QCOMPARE(Accessible(window.Named("lblWins"))->text(QAccessible::Name), QString("YOU WIN !!!"));
+// The notification a screen reader speaks: one message per handled event, with the moves it
+// made, why a press did nothing, and the result of a game once, with the scores; the flashing
+// banner never repeats it.
+void AccessibilityTest::eventsAreAnnouncedOnce_data() {
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QStringList>("messages");  // what the notification said, in order
+    QTest::addColumn<bool>("opensAgain");       // the computer opens the next game as well
+    QTest::newRow("person opens and wins")
+        << headless::kPersonOpens << QList<int>{0, 0, 8, 6, 7, 2}
+        << QStringList{"Digit keys 1 to 9 play the cells.",
+                       "X top left. O centre.",
+                       "Top left is taken.",
+                       "X bottom right. O top right.",
+                       "X bottom left. O left.",
+                       "X bottom. YOU WIN !!! Played 1, won 1, lost 0, tied 0.",
+                       "The game is over: Alt+P plays again."}
+        << false;
+    QTest::newRow("computer opens and wins")
+        << headless::kComputerOpens << QList<int>{1, 4, 2}
+        << QStringList{
+               "Digit keys 1 to 9 play the cells. O centre.", "X top. O top left.",
+               "Centre is taken.",
+               "X top right. O bottom right. YOU LOSE !!! Played 1, won 0, lost 1, tied 0."}
+        << true;
 }
 
-void AccessibilityTest::scoreboardValuesSayWhatTheyCount() {
+void AccessibilityTest::eventsAreAnnouncedOnce() {
+    QFETCH(float, draw);
+    QFETCH(QList<int>, cells);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, opensAgain);
+    GameWindow window(draw);
+    QAccessibleInterface* face = Accessible(window.form.get());
+    QAccessibleInterface* notification = nullptr;
+    for (int child = 0; child < face->childCount(); ++child) {
+        if (face->child(child)->role() == QAccessible::Notification) {
+            QVERIFY2(notification == nullptr, "more than one notification");
+            notification = face->child(child);
+        }
+    }
+    QVERIFY(notification != nullptr);
+    QStringList said;
+    AnnouncementLog log(notification->object(), said);
+
+    window.LoadAndShow();
+    for (const int cell : cells) {
+        QTest::mouseClick(window.Cell(cell), Qt::LeftButton);
+    }
+    QTest::qWait(1100);  // the banner flashes twice meanwhile
+    QCOMPARE(said, messages);
+
+    // The next game withdraws the result; its opening move, if any, is told.
+    QTest::mouseClick(window.Button("cmdPlayAgain"), Qt::LeftButton);
+    QCOMPARE(notification->object()->property("visible").toBool(), opensAgain);
+    QCOMPARE(said.size(), messages.size() + (opensAgain ? 1 : 0));
+    if (opensAgain) {
+        QCOMPARE(said.last(), QString("O centre."));
+    }
+}
+
+// Each value is labelled by its caption, so that a screen reader reads the score once.
+void AccessibilityTest::scoreboardValuesAreLabelledByTheirCaptions() {
     GameWindow window;
     window.LoadAndShow();
-    QCOMPARE(Accessible(window.Named("lblGamesWon"))->text(QAccessible::Name),
-             QString("Games Won: 0"));
     for (const int cell : {1, 2, 3}) {  // lost
         QTest::mouseClick(window.Cell(cell), Qt::LeftButton);
     }
-    QCOMPARE(Accessible(window.Named("lblGamesPlayed"))->text(QAccessible::Name),
-             QString("Games Played: 1"));
-    QCOMPARE(Accessible(window.Named("lblGamesLost"))->text(QAccessible::Name),
-             QString("Games Lost: 1"));
-    QCOMPARE(Accessible(window.Named("lblGamesTied"))->text(QAccessible::Name),
-             QString("Games Tied: 0"));
+    const std::pair<const char*, const char*> scores[] = {
+        {"lblGamesPlayed", "Games Played: 1"},
+        {"lblGamesWon", "Games Won: 0"},
+        {"lblGamesLost", "Games Lost: 1"},
+        {"lblGamesTied", "Games Tied: 0"},
+    };
+    for (const auto& [name, spoken] : scores) {
+        QAccessibleInterface* value = Accessible(window.Named(name));
+        const auto labels = value->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(
+            labels.first().first->text(QAccessible::Name) + ' ' + value->text(QAccessible::Name),
+            QString(spoken));
+    }
+}
+
+// Before the game window appears, nothing of it reaches a screen reader, which would otherwise
+// keep its controls as invisible; once it is shown, its events go out as usual. (The offscreen
+// platform has no bridge to a screen reader, so the test hands events to the handler the game
+// window put in place, which passes on to the test's.)
+void AccessibilityTest::aHiddenWindowSendsNoEvents() {
+    GameWindow window;
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    QVERIFY(handler != nullptr && handler != NoteEventSource);
+    const auto send = [handler](QObject* source) {
+        QAccessibleEvent event(source, QAccessible::NameChanged);
+        handler(&event);
+    };
+
+    g_eventSources.clear();
+    send(window.Cell(4));
+    send(window.Named("lblGamesPlayed"));
+    QVERIFY(g_eventSources.isEmpty());
+
+    window.LoadAndShow();
+    send(window.Cell(4));
+    send(window.Named("lblGamesPlayed"));
+    QCOMPARE(g_eventSources, (QList<QObject*>{window.Cell(4), window.Named("lblGamesPlayed")}));
 }
 
 // The real boxes expose their title, their message and their buttons.
@@ -211,6 +289,13 @@ void AccessibilityTest::markChoiceIsReadableAndOperable() {
     QVERIFY(!optionX->state().checked);
     QCOMPARE(Accessible(welcome.findChild<QWidget*>("cmdOK"))->text(QAccessible::Name),
              QString("OK"));
+
+    // The window is named by its welcome and says what to do and what is chosen.
+    QAccessibleInterface* window = Accessible(&welcome);
+    QCOMPARE(window->text(QAccessible::Name), QString("Welcome to Ternio!"));
+    QCOMPARE(window->text(QAccessible::Description),
+             QString("Select 'X' or 'O' and click OK. O is selected."));
+    QCOMPARE(welcome.windowTitle(), QString("Form2"));
 }
 
 QTEST_MAIN(AccessibilityTest)

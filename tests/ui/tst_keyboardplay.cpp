@@ -35,6 +35,8 @@ class KeyboardPlayTest : public QObject {
     void keysPlayLikeClicks_data();
     void keysPlayLikeClicks();
     void keysAreIgnoredWhereClicksAre();
+    void enterAndSpacePressTheFocusedButton_data();
+    void enterAndSpacePressTheFocusedButton();
 };
 
 void KeyboardPlayTest::digitsMapToCells_data() {
@@ -110,6 +112,37 @@ void KeyboardPlayTest::keysAreIgnoredWhereClicksAre() {
     Press(6, true);
     QCOMPARE(window.Board(), finished);
     QCOMPARE(QApplication::focusWidget(), playAgain);
+}
+
+// As on any desktop, Enter presses the focused button as Space does.
+void KeyboardPlayTest::enterAndSpacePressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+    QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
+}
+
+void KeyboardPlayTest::enterAndSpacePressTheFocusedButton() {
+    QFETCH(int, key);
+    GameWindow window;
+    window.LoadAndShow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    for (const int digit : {1, 9, 7, 8}) {  // a won game enables Play Again
+        Press(digit, false);
+    }
+    QPushButton* playAgain = window.Button("cmdPlayAgain");
+    playAgain->setFocus();
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(playAgain, static_cast<Qt::Key>(key), modifiers);
+    QTRY_COMPARE(window.boxes.requests.size(), std::size_t{2});  // the next game's box
+    QCOMPARE(window.Board(), QString("........."));
+
+    window.boxes.answers.push_back(MessageBoxAnswer::No);
+    QPushButton* quit = window.Button("cmdQuit");
+    quit->setFocus();
+    QTest::keyClick(quit, static_cast<Qt::Key>(key), modifiers);
+    QTRY_COMPARE(window.boxes.requests.size(), std::size_t{3});
+    QCOMPARE(QString::fromStdString(window.boxes.requests[2].title), QString("Quit Ternio"));
 }
 
 QTEST_MAIN(KeyboardPlayTest)
