@@ -177,6 +177,7 @@ QProcessEnvironment XSession::Environment() const {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    environment.insert(m_extraEnvironment);
     return environment;
 }
 
@@ -252,6 +253,10 @@ void XSession::Key(const QString& window, const QString& keys) const {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+void XSession::Keys(const QStringList& arguments) const {
+    Run(QStringLiteral("xdotool"), arguments);
 }
 
 QImage XSession::Screenshot() const {

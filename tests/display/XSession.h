@@ -32,7 +32,12 @@ class XSession {
     QString Start(QSize screen, const QStringList& windowManager = {
                                     QStringLiteral("openbox"), QStringLiteral("--sm-disable")});
 
+    /// What the session's clients run with: its display and cookie, and what was added.
     [[nodiscard]] QProcessEnvironment Environment() const;
+    /// Adds a variable to the environment of every client started from now on.
+    void AddEnvironment(const QString& name, const QString& value) {
+        m_extraEnvironment.insert(name, value);
+    }
     [[nodiscard]] QSize ScreenSize() const { return m_screen; }
 
     /// Runs an X tool on this display and returns what it printed, or nothing on failure.
@@ -49,6 +54,8 @@ class XSession {
 
     void Click(QPoint point) const;
     void Key(const QString& window, const QString& keys) const;
+    /// Presses keys as xdotool's arguments say, on whichever window has the focus.
+    void Keys(const QStringList& arguments) const;
     [[nodiscard]] QImage Screenshot() const;
 
     /// What the server and the window manager have printed so far.
@@ -58,6 +65,7 @@ class XSession {
     QString StartServer();
 
     QTemporaryDir m_logs;
+    QProcessEnvironment m_extraEnvironment;
     QProcess m_server;
     QProcess m_windowManager;
     QString m_display;

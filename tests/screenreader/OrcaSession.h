@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// The Orca screen reader in a session of its own, with what it says written to a file.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "tests/display/XSession.h"
+
+namespace ternio::testing {
+
+/// Runs a session D-Bus (which starts the accessibility bus), speech-dispatcher with an output
+/// module that writes each utterance to a file, and Orca, all with throwaway home and XDG
+/// folders and settings of their own, on an X session. Never the user's Orca or settings.
+class OrcaSession {
+  public:
+    explicit OrcaSession(XSession& x) : m_x(x) {}
+    OrcaSession(const OrcaSession&) = delete;
+    OrcaSession& operator=(const OrcaSession&) = delete;
+    ~OrcaSession();
+
+    /// Orca refuses to start while another Orca of the same user runs anywhere on the machine;
+    /// its process id when there is one.
+    static std::optional<qint64> OtherOrca();
+
+    /// Empty once Orca has started and spoken, otherwise what went wrong.
+    QString Start();
+
+    /// Everything said so far, as one line: utterances joined by blanks.
+    [[nodiscard]] QString Spoken() const;
+    /// What was said since the last call of Heard or WaitToHear.
+    QString Heard();
+    /// Waits until what was said since the last call contains text; returns all of it.
+    std::optional<QString> WaitToHear(const QString& text, int timeoutMs = 15000);
+
+  private:
+    QString SetUpSpeech() const;
+
+    XSession& m_x;
+    QTemporaryDir m_home;
+    QProcess m_bus;
+    QProcess m_orca;
+    qsizetype m_heard = 0;
+};
+
+}  // namespace ternio::testing
