@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <csignal>
 
 namespace ternio::testing {
@@ -165,6 +166,18 @@ QString OrcaSession::Heard() {
     const QString fresh = all.mid(m_heard).trimmed();
     m_heard = all.size();
     return fresh;
+}
+
+std::optional<QString> OrcaSession::WaitForSpeech(int timeoutMs) {
+    if (!WaitFor([this] { return Spoken().size() > m_heard; }, timeoutMs)) {
+        return std::nullopt;
+    }
+    // An utterance comes in parts; it is complete once nothing has been added for a while.
+    for (qsizetype size = -1; Spoken().size() != size;) {
+        size = Spoken().size();
+        QThread::msleep(400);
+    }
+    return Heard();
 }
 
 std::optional<QString> OrcaSession::WaitToHear(const QString& text, int timeoutMs) {

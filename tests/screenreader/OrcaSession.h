@@ -33,6 +33,8 @@ class OrcaSession {
     [[nodiscard]] QString Spoken() const;
     /// What was said since the last call of Heard or WaitToHear.
     QString Heard();
+    /// Waits until something new has been said and Orca has paused; returns it.
+    std::optional<QString> WaitForSpeech(int timeoutMs = 15000);
     /// Waits until what was said since the last call contains text; returns all of it.
     std::optional<QString> WaitToHear(const QString& text, int timeoutMs = 15000);
 

@@ -67,7 +67,15 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     QProcess game;
-    game.setProcessEnvironment(x.Environment());
+    QProcessEnvironment environment = x.Environment();
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        // Under the sanitizers: the screen reader bridge's allocations are known by their
+        // callers in Qt, whose frames only the slow unwinder can follow.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":fast_unwind_on_malloc=0"));
+    }
+    game.setProcessEnvironment(environment);
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
     const auto press = [&x](const QString& key) { x.Keys({QStringLiteral("key"), key}); };
@@ -99,15 +107,18 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
         QVERIFY2(heard.contains("New Game"), qPrintable(heard));
         const bool computerOpens = heard.contains("I will go first this time.");
         press(QStringLiteral("Return"));
+        // Keys go to the game window only once it has the focus again: Orca says so.
+        heard = hear(QStringLiteral("Quit push button"));
+        QVERIFY2(!heard.isEmpty(), "the game window did not take the focus");
         if (round == 0) {
             // The game window appears: its name, the keys, and the computer's opening.
-            heard = hear(QStringLiteral("Quit push button"));
             QVERIFY2(heard.contains("Digit keys 1 to 9 play the cells."), qPrintable(heard));
             QVERIFY2(heard.contains("Ternio"), qPrintable(heard));
-            QCOMPARE(heard.contains("X centre."), computerOpens);
-        } else if (computerOpens) {
+        }
+        if (computerOpens && !heard.contains("X centre.")) {
             QVERIFY2(!hear(QStringLiteral("X centre.")).isEmpty(), "the opening was not spoken");
         }
+        QVERIFY2(computerOpens || !heard.contains("X centre."), qPrintable(heard));
 
         ++played;
         computerOpens ? ++lost : ++won;
@@ -124,11 +135,12 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
             // A review of the window reaches every control once, line by line.
             x.Keys({QStringLiteral("keydown"), QStringLiteral("Insert"), QStringLiteral("key"),
                     QStringLiteral("KP_Home"), QStringLiteral("keyup"), QStringLiteral("Insert")});
-            for (int line = 0; line < 6; ++line) {
-                QTest::qWait(700);
+            heard = orca.WaitForSpeech().value_or(QString());
+            // Line by line down to the last, which holds the last score.
+            for (int line = 0; line < 10 && !heard.contains("Games Tied:"); ++line) {
                 press(QStringLiteral("KP_Prior"));
+                heard += QLatin1Char(' ') + orca.WaitForSpeech().value_or(QString());
             }
-            heard = hear(QStringLiteral("Games Tied: 0"));
             for (const QString& control :
                  {QStringLiteral("Top left, "), QStringLiteral("Centre, X"),
                   QStringLiteral("Bottom right, "), QStringLiteral("Games Played: 1"),
