@@ -2,15 +2,36 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // Starts Ternio: the welcome window first, then the event loop until the last window closes.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
-#include "ui/TernioStyle.h"
+#include "app/DisplayGuard.h"
+#include "app/PlatformChoice.h"
+#include "ui/Application.h"
 #include "ui/frmTernioWelcome.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ternio"));
-    QApplication::setDesktopFileName(QStringLiteral(TERNIO_APP_ID));
-    QApplication::setStyle(new ternio::TernioStyle);
+int main(int /*argc*/, char* argv[]) {
+    const ternio::PlatformChoice platform = ternio::ChoosePlatform(ternio::CurrentSession());
+    if (platform.noDisplay) {
+        std::fprintf(stderr, "%s\n", ternio::CannotConnectMessage().c_str());
+        return 1;
+    }
+    ternio::Apply(platform);
+    // GTK's own screen reader bridge comes into the process with the GTK platform theme and
+    // registers a second application that never answers; screen readers asking it hang.
+    setenv("NO_AT_BRIDGE", "1", 1);
+
+    // The game has no command line: none of its arguments reach Qt, whose own options
+    // (-style, -reverse, -qwindowgeometry ...) would change the windows.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    std::optional<QApplication> app;
+    {
+        const ternio::DisplayGuard guard;
+        app.emplace(qtArgc, qtArgv);
+    }
+    ternio::SetUpApplication(QStringLiteral(TERNIO_APP_ID));
 
     auto* welcome = new ternio::frmTernioWelcome;
     welcome->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,31 +1,32 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// A command button that Enter presses as well as Space, as buttons do on every desktop.
+// A command button drawn in its layout's colours under any colour scheme, which Enter presses
+// as well as Space, as buttons do on every desktop.
 #pragma once
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace ternio {
 
-/// Qt's own button takes Enter only as a dialog's default button; these windows are no dialogs.
-/// A default button leaves Enter to its window, which presses it wherever the focus is.
+/// A flat face in the Button colour of its own palette, a thin border, the caption in its
+/// ButtonText colour (grey while disabled, on the same face) and a dotted focus mark. The
+/// desktop's scheme and style decide nothing of it: they would shade the face and could make
+/// the caption white on yellow.
 class CommandButton final : public QPushButton {
     Q_OBJECT
 
   public:
     using QPushButton::QPushButton;
 
+    /// The caption of a disabled button: still readable on a light face, but plainly not black.
+    static constexpr QRgb kDisabledCaption = qRgb(96, 96, 96);
+
   protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (enter && plain && isEnabled() && !isDefault()) {
-            animateClick();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
+    /// Qt's own button takes Enter only as a dialog's default button; these windows are no
+    /// dialogs. A default button leaves Enter to its window, which presses it wherever the
+    /// focus is.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace ternio

@@ -43,6 +43,7 @@ QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
     button->setFont(MakeFont(entry.font));
     button->setFocusPolicy(Qt::StrongFocus);
     SetColour(*button, QPalette::Button, entry.background);
+    SetColour(*button, QPalette::ButtonText, entry.textColour);
     return button;
 }
 

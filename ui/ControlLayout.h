@@ -44,6 +44,7 @@ struct ButtonLayout {
     const char* text;  ///< "&" marks the access key
     QRgb background;
     FontStyle font;
+    QRgb textColour = kBlack;  ///< the layout gives none: black reads on every light face
 };
 
 /// A captioned frame that holds a group of option buttons.

@@ -16,7 +16,7 @@
 #include "ui/GameWindowLayout.h"
 #include "ui/HiddenWindowEvents.h"
 #include "ui/KeyboardCells.h"
-#include "ui/TernioIcon.h"
+#include "ui/WaylandWindowStates.h"
 #include "ui/WinLineOverlay.h"
 #include "ui/modTernio.h"
 
@@ -52,11 +52,11 @@ frmTernio::frmTernio(std::unique_ptr<FirstMoverDraw> draw,
     HoldBackEventsOfHiddenWindows();
     setObjectName(QStringLiteral("frmTernio"));
     setWindowTitle(QString::fromLatin1(gamelayout::kTitle));
-    setWindowIcon(TernioIcon());
     setFixedSize(ToPixels(gamelayout::kClientSize));
     SetColour(*this, QPalette::Window, gamelayout::kBackground);
     setAutoFillBackground(true);
     CreateControls();
+    KeepNormalSizeOnWayland(*this);
 }
 
 frmTernio::~frmTernio() = default;

@@ -2,15 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/frmTernioWelcome.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "game/Marks.h"
 #include "ui/ControlFactory.h"
 #include "ui/FrameBox.h"
 #include "ui/OptionButton.h"
+#include "ui/WaylandWindowStates.h"
 #include "ui/WelcomeWindowLayout.h"
 #include "ui/frmTernio.h"
 #include "ui/modTernio.h"
@@ -35,6 +36,7 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     setFixedSize(ToPixels(kClientSize));
     SetColour(*this, QPalette::Window, kBackground);
     setAutoFillBackground(true);
+    KeepNormalSizeOnWayland(*this);
 
     CreateLabel(this, kWelcomeLabel);
 
@@ -54,6 +56,12 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     cmdOK = CreateButton(this, kOkButton);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmTernioWelcome::cmdOK_Click);
+    // Enter anywhere presses OK. A shortcut comes before the focused control, which under some
+    // platform themes would take Enter for itself (an option button would be selected).
+    for (const QKeySequence& enter : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                      QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)}) {
+        connect(new QShortcut(enter, this), &QShortcut::activated, cmdOK, &QPushButton::click);
+    }
 
     // OK comes first and so has the focus at the start; then "O" before "X".
     setTabOrder(cmdOK, optXorO[1]);
@@ -79,14 +87,6 @@ frmTernio* frmTernioWelcome::GameWindow() {
 void frmTernioWelcome::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     cmdOK->setFocus(Qt::OtherFocusReason);
-}
-
-void frmTernioWelcome::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdOK->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmTernioWelcome::cmdOK_Click() {

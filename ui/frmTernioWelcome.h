@@ -28,8 +28,6 @@ class frmTernioWelcome final : public QWidget {
     [[nodiscard]] static frmTernio* GameWindow();
 
   protected:
-    /// Enter anywhere on the window presses OK.
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

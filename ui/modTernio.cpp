@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace ternio::modTernio {
 
@@ -51,8 +52,17 @@ void CenterForm(QWidget& frm) {
         frm.screen() != nullptr ? frm.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
     const QSize outer = frm.frameGeometry().size();
-    const double top = area.y() + (area.height() - outer.height()) / 2.0;
-    const double left = area.x() + (area.width() - outer.width()) / 2.0;
+    double top = area.y() + (area.height() - outer.height()) / 2.0;
+    double left = area.x() + (area.width() - outer.width()) / 2.0;
+    // A window larger than the room the desktop leaves it would be centred off the screen,
+    // title bar and close box included; its frame's top left corner stays on that room.
+    const QRect room = screen->availableGeometry();
+    if (outer.width() > room.width()) {
+        left = std::max(left, static_cast<double>(room.x()));
+    }
+    if (outer.height() > room.height()) {
+        top = std::max(top, static_cast<double>(room.y()));
+    }
     // A window's position is that of its frame's top left corner.
     frm.move(qRound(left), qRound(top));
     if (!frm.isVisible() && HasFrame(frm) && outer == frm.size()) {

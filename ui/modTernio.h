@@ -16,7 +16,8 @@ inline std::string strComputer;
 
 /// Places the whole window, frame and title bar included, in the middle of its screen. Where
 /// the window manager frames the window only after it is shown, the window is placed again as
-/// soon as its frame is known.
+/// soon as its frame is known. A window larger than the screen's available area keeps its
+/// frame's top left corner on that area, so that its title bar can be reached.
 void CenterForm(QWidget& frm);
 
 }  // namespace ternio::modTernio

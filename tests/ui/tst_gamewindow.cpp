@@ -17,7 +17,7 @@
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "ui/TernioIcon.h"
-#include "ui/TernioStyle.h"
+#include "ui/Application.h"
 #include "ui/WinLineOverlay.h"
 #include "ui/frmTernio.h"
 
@@ -106,7 +106,7 @@ class GameWindowTest : public QObject {
 
 // The style the program runs with.
 void GameWindowTest::initTestCase() {
-    QApplication::setStyle(new TernioStyle);
+    SetUpApplication(QStringLiteral("org.ternio.ternio"));
 }
 
 void GameWindowTest::windowIsFixedWithCloseBoxOnly() {

@@ -16,6 +16,7 @@
 #include "ui/WinLineOverlay.h"
 #include "ui/frmTernio.h"
 #include "ui/frmTernioWelcome.h"
+#include "ui/modTernio.h"
 
 using namespace ternio;
 
@@ -58,6 +59,7 @@ class HighDensityTest : public QObject {
     void marksAndTextsAreDrawnAtTheDensity();
     void iconIsDrawnForEverySize();
     void iconHasAScalableVersion();
+    void aWindowLargerThanTheScreenKeepsItsCornerOnIt();
 };
 
 void HighDensityTest::screenHasRatioTwo() {
@@ -173,6 +175,26 @@ void HighDensityTest::iconHasAScalableVersion() {
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
     QCOMPARE(polygons, 4);  // two arms, each with its shadow
     QCOMPARE(fills, QSet<QString>({"#000000", "#808080"}));
+}
+
+// At ratio 2 the offscreen screen is smaller than the game window in logical pixels: centred,
+// the window would start off the screen; its corner stays on the screen's available area. The
+// welcome window still fits and is centred as always.
+void HighDensityTest::aWindowLargerThanTheScreenKeepsItsCornerOnIt() {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    testing::ChooseMarks(kMarkX);
+    frmTernio game(std::make_unique<headless::FixedDraw>());
+    QVERIFY(game.width() > room.width() && game.height() > room.height());
+    modTernio::CenterForm(game);
+    QCOMPARE(game.pos(), room.topLeft());
+
+    frmTernioWelcome welcome;
+    QVERIFY(welcome.width() <= room.width() && welcome.height() <= room.height());
+    modTernio::CenterForm(welcome);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(welcome.pos(),
+             QPoint(qRound(screen.x() + (screen.width() - welcome.width()) / 2.0),
+                    qRound(screen.y() + (screen.height() - welcome.height()) / 2.0)));
 }
 
 QTEST_MAIN(HighDensityTest)

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// Turns the toolkit's failure to reach a display into one plain line and status 1.
+#pragma once
+
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+namespace ternio {
+
+/// The line the program prints when it has no display to show its windows on.
+[[nodiscard]] std::string CannotConnectMessage();
+
+/// Lives while the application object is made. Without a usable display Qt prints its
+/// platform plugins' complaints and aborts with a core dump; with this guard the program
+/// prints CannotConnectMessage() alone and ends with status 1. When the display is there, the
+/// toolkit's messages held back meanwhile are passed on as usual.
+class DisplayGuard {
+  public:
+    DisplayGuard();
+    ~DisplayGuard();
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+  private:
+    struct HeldMessage {
+        QtMsgType type;
+        const char* category;
+        std::string text;
+    };
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::vector<HeldMessage> s_held;
+};
+
+}  // namespace ternio

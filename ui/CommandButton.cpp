@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+#include "ui/CommandButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace ternio {
+
+namespace {
+
+const QColor kBorder(64, 64, 64);
+constexpr int kFocusInset = 3;
+
+}  // namespace
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && isEnabled() && !isDefault()) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, palette().color(QPalette::Button));
+    painter.setPen(kBorder);
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    if (isDown()) {
+        // Pressed: a second line inside the border, and the caption a pixel down and right.
+        painter.drawRect(face.adjusted(1, 1, -2, -2));
+    }
+    painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(kDisabledCaption));
+    painter.setFont(font());
+    const QRect caption = isDown() ? face.translated(1, 1) : face;
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(
+            face.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+}
+
+}  // namespace ternio
