@@ -12,16 +12,37 @@ namespace {
 const QColor kBorder(64, 64, 64);
 constexpr int kFocusInset = 3;
 
+bool IsPlainEnter(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 }  // namespace
 
+// Enter works as Space does: down on the press, clicked on the release. Some platform themes
+// make Qt's button do the same with Enter; pressing on the press and clicking on a timer, as a
+// dialog's default button does, would then click twice.
 void CommandButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && isEnabled() && !isDefault()) {
-        animateClick();
+    if (IsPlainEnter(*event) && isEnabled() && !isDefault()) {
+        if (!event->isAutoRepeat()) {
+            setDown(true);
+        }
+        event->accept();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent* event) {
+    if (IsPlainEnter(*event) && !isDefault()) {
+        if (!event->isAutoRepeat() && isDown()) {
+            setDown(false);
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {

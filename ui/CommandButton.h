@@ -26,6 +26,7 @@ class CommandButton final : public QPushButton {
     /// dialogs. A default button leaves Enter to its window, which presses it wherever the
     /// focus is.
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

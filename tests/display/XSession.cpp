@@ -250,8 +250,14 @@ void XSession::Click(QPoint point) const {
 }
 
 void XSession::Key(const QString& window, const QString& keys) const {
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    // A window that has only just been mapped may not be managed yet, and the window manager
+    // then does not activate it: the keys would go to another window.
+    WaitFor([&] {
+        Run(QStringLiteral("xdotool"),
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}, 2000);
+        const auto active = Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+        return active && active->trimmed().toULongLong() == window.toULongLong(nullptr, 0);
+    });
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 

@@ -5,10 +5,14 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QPainter>
+#include <algorithm>
 #include <optional>
 
 #include "tests/display/XSession.h"
+#include "tests/ui/Contrast.h"
 
+using ternio::testing::CaptionContrast;
 using ternio::testing::Stop;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
@@ -75,10 +79,18 @@ std::optional<QDir> ScreenshotFolder() {
 /// The running program and the windows it shows.
 class RunningGame {
   public:
-    explicit RunningGame(const XSession& session) : m_session(session) {
-        m_program.setProcessEnvironment(session.Environment());
+    /// The program with its session's environment and what is added to it, and arguments
+    /// (which it must ignore).
+    explicit RunningGame(const XSession& session, const QStringList& environment = {},
+                         const QStringList& arguments = {})
+        : m_session(session) {
+        QProcessEnvironment variables = session.Environment();
+        for (const QString& variable : environment) {
+            variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        }
+        m_program.setProcessEnvironment(variables);
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+        m_program.start(QStringLiteral(TERNIO_EXECUTABLE), arguments);
     }
     ~RunningGame() { Stop(m_program); }
     RunningGame(const RunningGame&) = delete;
@@ -138,22 +150,39 @@ class RealDisplayTest : public QObject {
     void windowsAppearCentredWithTheirFrames();
     void aWonGameShowsOnScreen();
     void closingTheWelcomeWindowEndsTheProgram();
+    void aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt();
+    void ownColoursUnderADarkScheme();
 };
 
 void RealDisplayTest::windowsAppearCentredWithTheirFrames_data() {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("1280x1024") << QSize(1280, 1024);
-    QTest::newRow("1024x768") << QSize(1024, 768);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::addColumn<QStringList>("windowManager");
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList openbox{"openbox", "--sm-disable"};
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << openbox << QStringList();
+    QTest::newRow("1024x768") << QSize(1024, 768) << openbox << QStringList();
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << openbox << QStringList();
+    // Other frames: GNOME's classic window manager and Xfce's.
+    QTest::newRow("metacity") << QSize(1280, 1024) << QStringList{"metacity", "--sm-disable"}
+                              << QStringList();
+    QTest::newRow("xfwm4") << QSize(1280, 1024)
+                           << QStringList{"xfwm4", "--compositor=off", "--sm-client-disable"}
+                           << QStringList();
+    // The program has no command line: Qt's own options change nothing.
+    QTest::newRow("Qt's options ignored")
+        << QSize(1280, 1024) << openbox
+        << QStringList{"-reverse", "-qwindowgeometry", "200x150+0+0", "-style", "windows"};
 }
 
 // The welcome window has no frame; the game window's frame is known only once it is mapped.
 void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     QFETCH(QSize, screen);
+    QFETCH(QStringList, windowManager);
+    QFETCH(QStringList, arguments);
     XSession session;
-    const QString problem = session.Start(screen);
+    const QString problem = session.Start(screen, windowManager);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    RunningGame game(session);
+    RunningGame game(session, {}, arguments);
 
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
@@ -161,6 +190,8 @@ void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     QVERIFY(welcomeRect);
     QCOMPARE(welcomeRect->size(), QSize(340, 246));
     QVERIFY2(IsCentred(*welcomeRect, screen), qPrintable(Describe(*welcomeRect)));
+    const auto welcomeOuter = session.OuterRect(*welcome);
+    QVERIFY2(!welcomeOuter || *welcomeOuter == *welcomeRect, "the welcome window has a frame");
 
     session.Key(*welcome, QStringLiteral("Return"));
     const auto box = game.WaitForWindow(kNewGameTitle);
@@ -311,6 +342,114 @@ void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
     session.Key(*welcome, QStringLiteral("alt+F4"));
     QVERIFY(game.Process().waitForFinished(20000));
     QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.Process().exitCode(), 0);
+}
+
+// At three times the size the game window is larger than the screen; centred, its title bar
+// and close box would lie off the screen. Its frame's corner stays on the screen instead.
+void RealDisplayTest::aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt() {
+    XSession session;
+    const QString problem = session.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session, {QStringLiteral("QT_SCALE_FACTOR=3")});
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
+    QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
+    QVERIFY(IsCentred(*session.ClientRect(*welcome), QSize(1280, 1024)));  // it still fits
+    session.Key(*welcome, QStringLiteral("Return"));
+    const auto box = game.WaitForWindow(kNewGameTitle);
+    QVERIFY2(box, "no \"New Game\" box");
+    session.Key(*box, QStringLiteral("Return"));
+    const auto window = game.WaitForWindow(kGameTitle);
+    QVERIFY2(window, "the game window did not appear");
+    const auto outer = game.SettledOuterRect(*window);
+    QVERIFY(outer);
+    QVERIFY2(outer->width() > 1280 && outer->height() > 1024, qPrintable(Describe(*outer)));
+    QCOMPARE(outer->topLeft(), QPoint(0, 0));
+}
+
+// Under GNOME's dark theme, through Qt's GTK platform theme: the faces are the layout's
+// colours and every caption reads on its face (WCAG 2 contrast of 4.5:1 at least). Enter on a
+// focused option button still presses OK.
+void RealDisplayTest::ownColoursUnderADarkScheme() {
+    XSession session;
+    const QString problem = session.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session, {QStringLiteral("QT_QPA_PLATFORMTHEME=gtk3"),
+                               QStringLiteral("GTK_THEME=Adwaita:dark")});
+    const auto shots = ScreenshotFolder();
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
+    QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
+    const QRect welcomeRect = *session.ClientRect(*welcome);
+    session.Key(*welcome, QStringLiteral("Tab"));  // the focus on "O"
+    QTest::qWait(300);
+    const QImage welcomeShot = session.Screenshot().convertToFormat(QImage::Format_RGB32);
+    const auto in = [](const QRect& window, const QRect& control) {
+        return control.translated(window.topLeft());
+    };
+
+    struct Face {
+        const char* name;
+        QRect rect;  // client coordinates
+        QColor colour;
+    };
+    const auto checkFace = [](const QImage& shot, const Face& face) {
+        const QRect& r = face.rect;
+        for (const QPoint inside : {r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)}) {
+            if (shot.pixelColor(inside) != face.colour) {
+                return QStringLiteral("%1: %2 at %3,%4")
+                    .arg(QString::fromLatin1(face.name), shot.pixelColor(inside).name())
+                    .arg(inside.x())
+                    .arg(inside.y());
+            }
+        }
+        const double contrast = CaptionContrast(shot, r.adjusted(6, 6, -6, -6), face.colour);
+        return contrast >= 4.5 ? QString()
+                               : QStringLiteral("%1: caption contrast %2")
+                                     .arg(QString::fromLatin1(face.name))
+                                     .arg(contrast);
+    };
+    const QColor yellow(255, 255, 0);
+    for (const Face& face :
+         {Face{"OK", in(welcomeRect, QRect(96, 168, 137, 49)), QColor(0, 255, 0)},
+          Face{"X", in(welcomeRect, QRect(96, 88, 81, 33)), yellow},
+          Face{"O", in(welcomeRect, QRect(176, 88, 81, 33)), yellow}}) {
+        const QString fault = checkFace(welcomeShot, face);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    session.Keys({QStringLiteral("key"), QStringLiteral("Return")});  // on "O": presses OK
+    const auto box = game.WaitForWindow(kNewGameTitle);
+    QVERIFY2(box, "Enter on an option button did not press OK");
+    session.Key(*box, QStringLiteral("Return"));
+    const auto window = game.WaitForWindow(kGameTitle);
+    QVERIFY(window);
+    QVERIFY(game.SettledOuterRect(*window));
+    const QRect client = *session.ClientRect(*window);
+    QTest::qWait(300);
+    const QImage gameShot = session.Screenshot().convertToFormat(QImage::Format_RGB32);
+    for (const Face& face :
+         {Face{"Play Again (disabled)", in(client, QRect(272, 376, 117, 37)), yellow},
+          Face{"Quit", in(client, QRect(396, 376, 117, 37)), yellow}}) {
+        const QString fault = checkFace(gameShot, face);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    if (shots) {
+        // Both windows side by side, for the documentation.
+        const QRect gameOuter = *game.SettledOuterRect(*window);
+        QImage both(welcomeRect.width() + gameOuter.width() + 24,
+                    std::max(welcomeRect.height(), gameOuter.height()) + 16, QImage::Format_RGB32);
+        both.fill(QColor(46, 52, 54));
+        QPainter painter(&both);
+        painter.drawImage(8, 8, welcomeShot.copy(welcomeRect));
+        painter.drawImage(welcomeRect.width() + 16, 8, gameShot.copy(gameOuter));
+        painter.end();
+        QVERIFY(both.save(shots->filePath("dark-scheme.png")));
+    }
+    session.Keys({QStringLiteral("key"), QStringLiteral("alt+q")});
+    const auto quit = game.WaitForWindow(kQuitTitle);
+    QVERIFY(quit);
+    session.Key(*quit, QStringLiteral("Return"));
+    QVERIFY(game.Process().waitForFinished(20000));
     QCOMPARE(game.Process().exitCode(), 0);
 }
 

@@ -46,6 +46,7 @@ class OrcaTest : public QObject {
 
   private slots:
     void initTestCase();
+    void aBlindPlayerPlaysWholeGamesByKeys_data();
     void aBlindPlayerPlaysWholeGamesByKeys();
 };
 
@@ -58,7 +59,17 @@ void OrcaTest::initTestCase() {
     }
 }
 
+// As the desktop gives it, and under GNOME's platform theme, which brings GTK into the process
+// (its own screen reader bridge must stay out, or Orca would hang on it).
+void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys_data() {
+    QTest::addColumn<QStringList>("theme");
+    QTest::newRow("plain") << QStringList();
+    QTest::newRow("GTK platform theme, dark")
+        << QStringList{"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"};
+}
+
 void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
+    QFETCH(QStringList, theme);
     XSession x;
     QString problem = x.Start(QSize(1280, 1024));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -68,6 +79,9 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
 
     QProcess game;
     QProcessEnvironment environment = x.Environment();
+    for (const QString& variable : theme) {
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
     if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
         // Under the sanitizers: the screen reader bridge's allocations are known by their
         // callers in Qt, whose frames only the slow unwinder can follow.
@@ -109,7 +123,8 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
         press(QStringLiteral("Return"));
         // Keys go to the game window only once it has the focus again: Orca says so.
         heard = hear(QStringLiteral("Quit push button"));
-        QVERIFY2(!heard.isEmpty(), "the game window did not take the focus");
+        QVERIFY2(!heard.isEmpty(), qPrintable("the game window did not take the focus; said: " +
+                                              orca.Spoken().right(400)));
         if (round == 0) {
             // The game window appears: its name, the keys, and the computer's opening.
             QVERIFY2(heard.contains("Digit keys 1 to 9 play the cells."), qPrintable(heard));

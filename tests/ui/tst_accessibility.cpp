@@ -149,10 +149,9 @@ void AccessibilityTest::eventsAreAnnouncedOnce_data() {
         << false;
     QTest::newRow("computer opens and wins")
         << headless::kComputerOpens << QList<int>{1, 4, 2}
-        << QStringList{
-               "Digit keys 1 to 9 play the cells. O centre.", "X top. O top left.",
-               "Centre is taken.",
-               "X top right. O bottom right. YOU LOSE !!! Played 1, won 0, lost 1, tied 0."}
+        << QStringList{"Digit keys 1 to 9 play the cells. O centre.", "X top. O top left.",
+                       "Centre is taken.",
+                       "X top right. O bottom right. YOU LOSE !!! Played 1, won 0, lost 1, tied 0."}
         << true;
 }
 

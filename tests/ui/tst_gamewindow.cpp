@@ -16,8 +16,8 @@
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/TernioIcon.h"
 #include "ui/Application.h"
+#include "ui/TernioIcon.h"
 #include "ui/WinLineOverlay.h"
 #include "ui/frmTernio.h"
 

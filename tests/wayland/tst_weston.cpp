@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// On a Wayland session: where X is there too (XWayland), the program takes it, quietly; where
+// only Wayland is, it runs natively under the weston compositor, is played by keys, survives
+// the compositor maximising it, and quits with status 0.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "tests/display/XSession.h"
+
+using ternio::testing::Stop;
+using ternio::testing::WaitFor;
+using ternio::testing::XSession;
+
+namespace {
+
+const QString kSocket = QStringLiteral("ternio-test");
+
+/// The libraries the process has loaded, as one text.
+QString LoadedLibraries(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromLatin1(maps.readAll()) : QString();
+}
+
+/// Pixels of exactly the colour within the rectangle.
+int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// weston with its X11 back end, shown in a window on the X session.
+class Weston {
+  public:
+    explicit Weston(const XSession& x) : m_x(x) {}
+    ~Weston() { Stop(m_weston); }
+    Weston(const Weston&) = delete;
+    Weston& operator=(const Weston&) = delete;
+
+    QString Start() {
+        if (!m_runtime.isValid()) {
+            return QStringLiteral("no runtime folder");
+        }
+        QFile::setPermissions(m_runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile config(m_runtime.filePath(QStringLiteral("weston.ini")));
+        if (!config.open(QIODevice::WriteOnly)) {
+            return QStringLiteral("cannot write weston.ini");
+        }
+        // Compositor key bindings on Ctrl: the X server's Super key is not weston's.
+        config.write("[core]\nidle-time=0\n[shell]\nbinding-modifier=ctrl\npanel-position=none\n");
+        config.close();
+        QProcessEnvironment environment = m_x.Environment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        m_weston.setProcessEnvironment(environment);
+        m_weston.setProcessChannelMode(QProcess::MergedChannels);
+        m_weston.setStandardOutputFile(m_runtime.filePath(QStringLiteral("weston.log")));
+        m_weston.start(
+            QStringLiteral("weston"),
+            {QStringLiteral("--config=") + config.fileName(),
+             QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--socket=") + kSocket,
+             QStringLiteral("--width=1024"), QStringLiteral("--height=768")});
+        if (!m_weston.waitForStarted(10000)) {
+            return QStringLiteral("weston did not start (is the weston package installed?)");
+        }
+        const bool ready = WaitFor(
+            [this] { return QFile::exists(m_runtime.filePath(kSocket)) && Window().has_value(); },
+            20000);
+        return ready ? QString() : QStringLiteral("weston did not come up");
+    }
+
+    /// The X window that shows weston's output.
+    std::optional<QString> Window() const {
+        const auto tree =
+            m_x.Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        static const QRegularExpression kWeston(
+            QStringLiteral("(0x[0-9a-f]+) \"Weston Compositor"));
+        const auto match = kWeston.match(tree.value_or(QString()));
+        return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
+    }
+
+    void Key(const QString& keys) const {
+        m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
+                                            Window().value_or(QString()), keys});
+    }
+
+    /// The environment of a client of weston alone: no X display.
+    QProcessEnvironment ClientEnvironment() const {
+        QProcessEnvironment environment = m_x.Environment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        return environment;
+    }
+
+    [[nodiscard]] QRect Area() const {
+        return m_x.ClientRect(Window().value_or(QString())).value_or(QRect());
+    }
+
+  private:
+    const XSession& m_x;
+    QTemporaryDir m_runtime;
+    QProcess m_weston;
+};
+
+}  // namespace
+
+class WestonTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void withXWaylandTheProgramTakesXQuietly();
+    void onWaylandAloneItPlaysSurvivesMaximisingAndQuits();
+};
+
+void WestonTest::withXWaylandTheProgramTakesXQuietly() {
+    XSession x;
+    QString problem = x.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Weston weston(x);
+    problem = weston.Start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QProcessEnvironment environment = weston.ClientEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x.Environment().value("DISPLAY"));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    std::optional<QString> welcome;
+    QVERIFY2(
+        WaitFor([&] { return (welcome = x.FindWindow(QStringLiteral("^Form2$"))).has_value(); },
+                40000),
+        "the welcome window did not appear on X");
+    QVERIFY(LoadedLibraries(game.processId()).contains("libqxcb"));
+    x.Key(*welcome, QStringLiteral("alt+F4"));
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    QVERIFY2(!errors.contains("qt.qpa"), qPrintable(errors));
+}
+
+void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
+    XSession x;
+    QString problem = x.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Weston weston(x);
+    problem = weston.Start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QProcess game;
+    game.setProcessEnvironment(weston.ClientEnvironment());
+    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    QVERIFY(game.waitForStarted(10000));
+    const QRect area = weston.Area();
+    const QColor yellow(255, 255, 0);
+    const QColor red(192, 0, 0);
+    const auto count = [&](const QColor& colour) {
+        return CountColour(x.Screenshot(), area, colour);
+    };
+    QVERIFY2(WaitFor([&] { return count(QColor(0, 255, 0)) > 4000; }, 40000),
+             "the welcome window's OK did not show");
+    QVERIFY(LoadedLibraries(game.processId()).contains("libqwayland"));
+    weston.Key(QStringLiteral("Return"));  // OK
+    QTest::qWait(1000);
+    weston.Key(QStringLiteral("Return"));  // the "New Game" box
+    QVERIFY2(WaitFor([&] { return count(red) > 50000; }), "the board did not show");
+
+    // Whoever opened, a key on a free corner adds marks: the person's and the reply.
+    const int marks = count(yellow);
+    weston.Key(QStringLiteral("1"));
+    weston.Key(QStringLiteral("3"));
+    QVERIFY2(WaitFor([&] { return count(yellow) > marks + 500; }), "the keys played nothing");
+
+    // The compositor maximises the window; the program takes it and stays at its size.
+    const int board = count(red);
+    weston.Key(QStringLiteral("ctrl+shift+m"));
+    QTest::qWait(2000);
+    QCOMPARE(game.state(), QProcess::Running);
+    QVERIFY(WaitFor([&] { return std::abs(count(red) - board) < board / 10; }));
+
+    weston.Key(QStringLiteral("alt+q"));
+    QTest::qWait(1000);
+    weston.Key(QStringLiteral("Return"));  // Yes
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    QVERIFY2(!errors.contains("Protocol error"), qPrintable(errors));
+}
+
+QTEST_GUILESS_MAIN(WestonTest)
+#include "tst_weston.moc"
