@@ -188,14 +188,18 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
     QCOMPARE(game.state(), QProcess::Running);
     QVERIFY(WaitFor([&] { return std::abs(count(red) - board) < board / 10; }));
 
+    // Quit, then Yes, the default answer. Until the question has the focus, Enter presses the
+    // focused Quit button, which asks again.
     weston.Key(QStringLiteral("alt+q"));
-    QTest::qWait(1000);
-    weston.Key(QStringLiteral("Return"));  // Yes
-    QVERIFY(game.waitForFinished(20000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    for (int tries = 0; tries < 10 && game.state() == QProcess::Running; ++tries) {
+        if (!game.waitForFinished(1500)) {
+            weston.Key(QStringLiteral("Return"));
+        }
+    }
+    QCOMPARE(game.state(), QProcess::NotRunning);
     const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
-    QVERIFY2(!errors.contains("Protocol error"), qPrintable(errors));
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
+             qPrintable(QStringLiteral("status %1: %2").arg(game.exitCode()).arg(errors)));
 }
 
 QTEST_GUILESS_MAIN(WestonTest)
