@@ -142,9 +142,7 @@ void WestonTest::withXWaylandTheProgramTakesXQuietly() {
                 40000),
         "the welcome window did not appear on X");
     QVERIFY(LoadedLibraries(game.processId()).contains("libqxcb"));
-    x.Key(*welcome, QStringLiteral("alt+F4"));
-    QVERIFY(game.waitForFinished(20000));
-    QCOMPARE(game.exitCode(), 0);
+    Stop(game);
     const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
     QVERIFY2(!errors.contains("qt.qpa"), qPrintable(errors));
 }
