@@ -7,8 +7,9 @@ class QString;
 
 namespace ternio {
 
-/// Called once the application object exists: every window then carries the game's icon and
-/// is drawn in the program's own style, whatever the desktop.
+/// Called once the application object exists, before any window: every window is drawn in the
+/// program's own style, whatever the desktop, and carries the game's icon from the moment the
+/// first window has been painted.
 void SetUpApplication(const QString& desktopFileName);
 
 }  // namespace ternio

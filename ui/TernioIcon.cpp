@@ -22,6 +22,7 @@ constexpr qreal kMiddleWidth = 7.0;
 constexpr qreal kShadowOffset = 2.0;
 const QColor kCrossColour(0, 0, 0);
 const QColor kShadowColour(128, 128, 128);
+constexpr int kLargestWindowIcon = 48;
 
 QPolygonF Arm(QPointF from, QPointF to) {
     const QPointF along = to - from;
@@ -74,10 +75,16 @@ class TernioIconEngine final : public QIconEngine {
         return QPixmap::fromImage(image);
     }
     QIconEngine* clone() const override { return new TernioIconEngine; }
+    // What a window hands the window system: every size offered is drawn and sent with each
+    // window that appears, and the large ones cost the welcome window a tenth of its start.
+    // Title bars, task bars and switchers show the small ones; larger sizes are still drawn
+    // on demand.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (const int size : TernioIconSizes()) {
-            sizes.append(QSize(size, size));
+            if (size <= kLargestWindowIcon) {
+                sizes.append(QSize(size, size));
+            }
         }
         return sizes;
     }

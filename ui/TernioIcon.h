@@ -16,7 +16,8 @@ namespace ternio {
 /// desktop theme: one list, given by the build.
 [[nodiscard]] QList<int> TernioIconSizes();
 
-/// The icon as a vector drawing: sharp at every size and device pixel ratio.
+/// The icon as a vector drawing: sharp at every size and device pixel ratio. It offers the
+/// window system the sizes of the list up to 48 pixels.
 [[nodiscard]] QIcon TernioIcon();
 
 /// Paints the icon into the square target on a transparent ground.

@@ -120,6 +120,9 @@ void GameWindowTest::windowIsFixedWithCloseBoxOnly() {
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 0, 192));
     QVERIFY(form.autoFillBackground());
+    // The program's icon, every window's, comes once a first window has been painted.
+    window.form->show();
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     for (const int size : {16, 32}) {
         const QImage icon = form.windowIcon().pixmap(size, size).toImage();
         QCOMPARE(icon.size(), QSize(size, size));

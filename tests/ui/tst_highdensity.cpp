@@ -136,7 +136,7 @@ void HighDensityTest::marksAndTextsAreDrawnAtTheDensity() {
     QVERIFY(Differences(welcome2, welcomeDoubled, QRect(2 * 8, 2 * 12, 2 * 321, 2 * 37)) > 50);
 }
 
-// Offered at every size from 16 to 256, each drawn at its own size and density.
+// Offered to the window system from 16 to 48, and drawn at each size of the theme and density.
 void HighDensityTest::iconIsDrawnForEverySize() {
     const QIcon icon = TernioIcon();
     QList<int> offered;
@@ -144,8 +144,8 @@ void HighDensityTest::iconIsDrawnForEverySize() {
         QCOMPARE(size.width(), size.height());
         offered.append(size.width());
     }
-    QCOMPARE(offered, QList<int>({16, 22, 24, 32, 48, 64, 128, 256}));
-    for (const int size : offered) {
+    QCOMPARE(offered, QList<int>({16, 22, 24, 32, 48}));  // the window system's sizes
+    for (const int size : TernioIconSizes()) {  // every size of the theme, drawn afresh
         const QImage at1 = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(at1.size(), QSize(size, size));
         QCOMPARE(at1.convertToFormat(QImage::Format_ARGB32_Premultiplied), RenderTernioIcon(size));
