@@ -3,13 +3,19 @@
 #include "app/DisplayGuard.h"
 
 #include <QString>
+
 #include <cstdio>
 #include <cstdlib>
+#include "ui/Translations.h"
 
 namespace ternio {
 
-std::string CannotConnectMessage() {
-    return "ternio: cannot connect to a display";
+void SayCannotConnect() {
+    //: Printed on the terminal when there is no display to show the game on.
+    const QString message = TranslateEarly(
+        "Startup", QT_TRANSLATE_NOOP("Startup", "ternio: cannot connect to a display"));
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 DisplayGuard::DisplayGuard() {
@@ -34,8 +40,7 @@ void DisplayGuard::Handle(QtMsgType type, const QMessageLogContext& context, con
     if (type == QtFatalMsg) {
         // The platform could not start: the only fatal message while the application object
         // is made. Nothing is left to save, and a core dump would help nobody.
-        std::fprintf(stderr, "%s\n", CannotConnectMessage().c_str());
-        std::fflush(stderr);
+        SayCannotConnect();
         std::_Exit(1);
     }
     s_held.push_back({type, context.category, text.toStdString()});

@@ -9,12 +9,12 @@
 
 namespace ternio {
 
-/// The line the program prints when it has no display to show its windows on.
-[[nodiscard]] std::string CannotConnectMessage();
+/// Prints the one line that says the program has no display to show its windows on.
+void SayCannotConnect();
 
 /// Lives while the application object is made. Without a usable display Qt prints its
 /// platform plugins' complaints and aborts with a core dump; with this guard the program
-/// prints CannotConnectMessage() alone and ends with status 1. When the display is there, the
+/// prints SayCannotConnect()'s line alone and ends with status 1. When the display is there, the
 /// toolkit's messages held back meanwhile are passed on as usual.
 class DisplayGuard {
   public:

@@ -9,12 +9,13 @@
 #include "app/DisplayGuard.h"
 #include "app/PlatformChoice.h"
 #include "ui/Application.h"
+#include "ui/Translations.h"
 #include "ui/frmTernioWelcome.h"
 
 int main(int /*argc*/, char* argv[]) {
     const ternio::PlatformChoice platform = ternio::ChoosePlatform(ternio::CurrentSession());
     if (platform.noDisplay) {
-        std::fprintf(stderr, "%s\n", ternio::CannotConnectMessage().c_str());
+        ternio::SayCannotConnect();
         return 1;
     }
     ternio::Apply(platform);
@@ -31,6 +32,7 @@ int main(int /*argc*/, char* argv[]) {
         const ternio::DisplayGuard guard;
         app.emplace(qtArgc, qtArgv);
     }
+    ternio::LoadTranslations();
     ternio::SetUpApplication(QStringLiteral(TERNIO_APP_ID));
 
     auto* welcome = new ternio::frmTernioWelcome;

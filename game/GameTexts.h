@@ -3,14 +3,28 @@
 // The texts the game shows: banners and the new-game announcements.
 #pragma once
 
+/// Marks a text of the game for translation. The game knows no toolkit and uses the English
+/// text; the window shows it translated, in the context "Game", and the translation tools find
+/// the texts by this mark.
+#define TERNIO_TRANSLATE_NOOP(context, text) text
+
 namespace ternio::texts {
 
-inline constexpr const char* kYouWin = "YOU WIN !!!";
-inline constexpr const char* kYouLose = "YOU LOSE !!!";
-inline constexpr const char* kTie = "IT'S A TIE !!!";
+//: The result banner, across the board: 537 pixels in a heavy 27.75-point font. Loud, like
+//: "YOU WIN !!!".
+inline constexpr const char* kYouWin = TERNIO_TRANSLATE_NOOP("Game", "YOU WIN !!!");
+//: The result banner when the computer won: 537 pixels in a heavy 27.75-point font.
+inline constexpr const char* kYouLose = TERNIO_TRANSLATE_NOOP("Game", "YOU LOSE !!!");
+//: The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font.
+inline constexpr const char* kTie = TERNIO_TRANSLATE_NOOP("Game", "IT'S A TIE !!!");
 
-inline constexpr const char* kNewGameTitle = "New Game";
-inline constexpr const char* kComputerFirst = "I will go first this time.";
-inline constexpr const char* kPersonFirst = "You go first this time.";
+//: Title of the box that says who moves first.
+inline constexpr const char* kNewGameTitle = TERNIO_TRANSLATE_NOOP("Game", "New Game");
+//: The computer speaks: it moves first in this game.
+inline constexpr const char* kComputerFirst =
+    TERNIO_TRANSLATE_NOOP("Game", "I will go first this time.");
+//: The person moves first in this game.
+inline constexpr const char* kPersonFirst =
+    TERNIO_TRANSLATE_NOOP("Game", "You go first this time.");
 
 }  // namespace ternio::texts

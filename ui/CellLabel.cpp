@@ -3,6 +3,7 @@
 #include "ui/CellLabel.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <array>
@@ -39,10 +40,14 @@ QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* o
 }  // namespace
 
 QString CellPositionName(int cell) {
+    //: The cells' names for screen readers, row by row from the top left.
     static const std::array<const char*, kCellCount> kNames{
-        "Top left", "Top",         "Top right", "Left",        "Centre",
-        "Right",    "Bottom left", "Bottom",    "Bottom right"};
-    return QString::fromLatin1(kNames.at(static_cast<std::size_t>(cell)));
+        QT_TRANSLATE_NOOP("Cells", "Top left"),    QT_TRANSLATE_NOOP("Cells", "Top"),
+        QT_TRANSLATE_NOOP("Cells", "Top right"),   QT_TRANSLATE_NOOP("Cells", "Left"),
+        QT_TRANSLATE_NOOP("Cells", "Centre"),      QT_TRANSLATE_NOOP("Cells", "Right"),
+        QT_TRANSLATE_NOOP("Cells", "Bottom left"), QT_TRANSLATE_NOOP("Cells", "Bottom"),
+        QT_TRANSLATE_NOOP("Cells", "Bottom right")};
+    return QCoreApplication::translate("Cells", kNames.at(static_cast<std::size_t>(cell)));
 }
 
 void CellLabel::InstallAccessibility() {
@@ -62,8 +67,12 @@ CellLabel::CellLabel(QString position, QWidget* parent)
 
 void CellLabel::SetMark(const QString& mark) {
     setText(mark);
-    setAccessibleName(m_position + QStringLiteral(", ") +
-                      (mark.isEmpty() ? QStringLiteral("empty") : mark));
+    //: A cell for screen readers: %1 its name, %2 its mark or "empty", "Top left, X".
+    setAccessibleName(QCoreApplication::translate("Cells", "%1, %2")
+                          .arg(m_position, mark.isEmpty()
+                                               //: The content of a free cell.
+                                               ? QCoreApplication::translate("Cells", "empty")
+                                               : mark));
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event) {

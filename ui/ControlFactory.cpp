@@ -2,12 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/ControlFactory.h"
 
+#include <QCoreApplication>
+
 #include "ui/CommandButton.h"
 #include "ui/Fonts.h"
 #include "ui/FrameBox.h"
 #include "ui/OptionButton.h"
 
 namespace ternio {
+
+QString LayoutText(const char* text) {
+    return *text == '\0' ? QString() : QCoreApplication::translate("Layout", text);
+}
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
     QPalette palette = widget.palette();
@@ -18,7 +24,7 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
 void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
     label.setObjectName(QString::fromLatin1(entry.name));
     label.setGeometry(ToPixels(entry.rect));
-    label.setText(QString::fromLatin1(entry.text));
+    label.setText(LayoutText(entry.text));
     label.setFont(MakeFont(entry.font));
     label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
     label.setTextFormat(Qt::PlainText);
@@ -37,7 +43,7 @@ QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {
 }
 
 QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
-    auto* button = new CommandButton(QString::fromLatin1(entry.text), parent);
+    auto* button = new CommandButton(LayoutText(entry.text), parent);
     button->setObjectName(QString::fromLatin1(entry.name));
     button->setGeometry(ToPixels(entry.rect));
     button->setFont(MakeFont(entry.font));
@@ -48,7 +54,7 @@ QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
 }
 
 FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry) {
-    auto* frame = new FrameBox(QString::fromLatin1(entry.title), parent);
+    auto* frame = new FrameBox(LayoutText(entry.title), parent);
     frame->setObjectName(QString::fromLatin1(entry.name));
     frame->setGeometry(ToPixels(entry.rect));
     frame->setFont(MakeFont(entry.font));
@@ -59,7 +65,7 @@ FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry) {
 }
 
 OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry) {
-    auto* option = new OptionButton(QString::fromLatin1(entry.text), frame);
+    auto* option = new OptionButton(LayoutText(entry.text), frame);
     option->setObjectName(QString::fromLatin1(entry.name));
     option->setGeometry(ToPixels(entry.rect));
     option->setFont(MakeFont(entry.font));

@@ -28,6 +28,10 @@ FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry);
 /// A new option button in its frame.
 OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry);
 
+/// A layout text in the person's language: its translation in the context "Layout", or the
+/// text itself where there is none. Empty stays empty.
+[[nodiscard]] QString LayoutText(const char* text);
+
 /// Sets the colour role on the widget's own palette.
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
 

@@ -82,18 +82,28 @@ struct ScoreRow {
     LabelLayout number;
 };
 
+//: Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.
+inline constexpr const char* kPlayedCaption = QT_TRANSLATE_NOOP("Layout", "Games Played:");
+//: Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.
+inline constexpr const char* kWonCaption = QT_TRANSLATE_NOOP("Layout", "Games Won:");
+//: Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.
+inline constexpr const char* kLostCaption = QT_TRANSLATE_NOOP("Layout", "Games Lost:");
+//: Scoreboard caption before the number of games that ended in a tie: 65 pixels in an
+//: 8.25-point font.
+inline constexpr const char* kTiedCaption = QT_TRANSLATE_NOOP("Layout", "Games Tied:");
+
 inline constexpr std::array<ScoreRow, 4> kScoreboard{{
     {.value = LabelId::GamesPlayed,
-     .caption = ScoreLabel("Label2", {600, 5640, 1155, 255}, "Games Played:"),
+     .caption = ScoreLabel("Label2", {600, 5640, 1155, 255}, kPlayedCaption),
      .number = ScoreLabel("lblGamesPlayed", {1800, 5640, 555, 255}, "0")},
     {.value = LabelId::GamesWon,
-     .caption = ScoreLabel("Label3", {600, 5940, 1155, 255}, "Games Won:"),
+     .caption = ScoreLabel("Label3", {600, 5940, 1155, 255}, kWonCaption),
      .number = ScoreLabel("lblGamesWon", {1800, 5940, 555, 255}, "0")},
     {.value = LabelId::GamesLost,
-     .caption = ScoreLabel("Label4", {2400, 5640, 975, 255}, "Games Lost:"),
+     .caption = ScoreLabel("Label4", {2400, 5640, 975, 255}, kLostCaption),
      .number = ScoreLabel("lblGamesLost", {3420, 5640, 555, 255}, "0")},
     {.value = LabelId::GamesTied,
-     .caption = ScoreLabel("Label5", {2400, 5940, 975, 255}, "Games Tied:"),
+     .caption = ScoreLabel("Label5", {2400, 5940, 975, 255}, kTiedCaption),
      .number = ScoreLabel("lblGamesTied", {3420, 5940, 555, 255}, "0")},
 }};
 
@@ -110,12 +120,18 @@ static_assert(ScoreboardFollowsLabelOrder(), "one scoreboard row per value label
 
 inline constexpr ButtonLayout kPlayAgainButton{.name = "cmdPlayAgain",
                                                .rect = {4080, 5640, 1755, 555},
-                                               .text = "&Play Again",
+                                               //: Button that starts the next game: 117 pixels
+                                               //: in a 12-point font; "&" marks the access key,
+                                               //: which must differ from Quit's.
+                                               .text = QT_TRANSLATE_NOOP("Layout", "&Play Again"),
                                                .background = kYellow,
                                                .font = {Face::Comic, 12}};
 inline constexpr ButtonLayout kQuitButton{.name = "cmdQuit",
                                           .rect = {5940, 5640, 1755, 555},
-                                          .text = "&Quit",
+                                          //: Button that ends the game after a question:
+                                          //: 117 pixels in a 12-point font; "&" marks the
+                                          //: access key.
+                                          .text = QT_TRANSLATE_NOOP("Layout", "&Quit"),
                                           .background = kYellow,
                                           .font = {Face::Comic, 12}};
 

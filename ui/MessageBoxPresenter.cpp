@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/MessageBoxPresenter.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -30,7 +31,9 @@ MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRe
     const bool yesNo = request.buttons == MessageBoxButtons::YesNo;
     QMessageBox box(
         request.icon == MessageBoxIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
-        QString::fromStdString(request.title), QString::fromStdString(request.text),
+        // The game's texts are English; the box shows them in the person's language.
+        QCoreApplication::translate("Game", request.title.c_str()),
+        QCoreApplication::translate("Game", request.text.c_str()),
         yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);

@@ -14,20 +14,26 @@ inline constexpr const char* kCaption = "Form2";
 inline constexpr TwipSize kClientSize{5100, 3690};
 inline constexpr QRgb kBackground = kYellow;
 
-inline constexpr LabelLayout kWelcomeLabel{.name = "Label1",
-                                           .rect = {120, 180, 4815, 555},
-                                           .text = "Welcome to Ternio!",
-                                           .textColour = kBlue,
-                                           .background = std::nullopt,
-                                           .font = {Face::Comic, 14.25},
-                                           .centred = true};
+inline constexpr LabelLayout kWelcomeLabel{
+    .name = "Label1",
+    .rect = {120, 180, 4815, 555},
+    //: The welcome window's heading: 321 pixels in a
+    //: 14.25-point font.
+    .text = QT_TRANSLATE_NOOP("Layout", "Welcome to Ternio!"),
+    .textColour = kBlue,
+    .background = std::nullopt,
+    .font = {Face::Comic, 14.25},
+    .centred = true};
 
-inline constexpr FrameLayout kFrame{.name = "Frame1",
-                                    .rect = {480, 960, 4095, 1095},
-                                    .title = "Select 'X' or 'O' and click OK",
-                                    .background = kYellow,
-                                    .textColour = kBlue,
-                                    .font = {Face::Comic, 9.75}};
+inline constexpr FrameLayout kFrame{
+    .name = "Frame1",
+    .rect = {480, 960, 4095, 1095},
+    //: Caption of the frame around the choice of mark: 257
+    //: pixels in a 9.75-point font. The marks X and O stay.
+    .title = QT_TRANSLATE_NOOP("Layout", "Select 'X' or 'O' and click OK"),
+    .background = kYellow,
+    .textColour = kBlue,
+    .font = {Face::Comic, 9.75}};
 
 /// optXorO(0) "X", selected at the start, and optXorO(1) "O".
 inline constexpr std::array<OptionLayout, 2> kOptions{{
@@ -47,7 +53,9 @@ inline constexpr std::array<OptionLayout, 2> kOptions{{
 
 inline constexpr ButtonLayout kOkButton{.name = "cmdOK",
                                         .rect = {1440, 2520, 2055, 735},
-                                        .text = "OK",
+                                        //: The welcome window's button: 137 pixels in a 14.25-point
+                                        //: font.
+                                        .text = QT_TRANSLATE_NOOP("Layout", "OK"),
                                         .background = qRgb(0, 255, 0),
                                         .font = {Face::Comic, 14.25}};
 

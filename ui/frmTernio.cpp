@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
@@ -24,7 +26,10 @@ namespace ternio {
 
 namespace {
 
-const MessageBoxRequest kQuitQuestion{"Are you sure you want to quit?", "Quit Ternio",
+//: The question before the game window closes.
+const MessageBoxRequest kQuitQuestion{QT_TRANSLATE_NOOP("Game", "Are you sure you want to quit?"),
+                                      //: Title of the question before the game window closes.
+                                      QT_TRANSLATE_NOOP("Game", "Quit Ternio"),
                                       MessageBoxButtons::YesNo, MessageBoxIcon::Question};
 
 std::unique_ptr<FirstMoverDraw> OrClockDraw(std::unique_ptr<FirstMoverDraw> draw) {
@@ -145,8 +150,13 @@ void frmTernio::lblBox_Click(int Index) {
     const auto cell = static_cast<CellIndex>(Index);
     // The rules ignore these presses; a screen reader's user hears why nothing changed.
     if (m_game.IsGameOver()) {
-        Narrate(tr("The game is over: Alt+P plays again."));
+        const QKeySequence playAgain = QKeySequence::mnemonic(cmdPlayAgain->text());
+        //: Said when a key is pressed on the board of a finished game; %1 is the key that
+        //: presses Play Again, such as "Alt+P".
+        Narrate(tr("The game is over: %1 plays again.")
+                    .arg(playAgain.toString(QKeySequence::NativeText)));
     } else if (!CellText(cell).empty()) {
+        //: Said when a key or click chooses an occupied cell; %1 is the cell, such as "Top left".
         Narrate(tr("%1 is taken.").arg(CellPositionName(Index)));
     }
     m_game.lblBox_Click(cell);
@@ -165,6 +175,7 @@ void frmTernio::showEvent(QShowEvent* event) {
     }
     m_shownBefore = true;
     // The first game started before the window appeared; its opening move is told now.
+    //: Said when the game window appears, for players who cannot see the board.
     m_narration.prepend(tr("Digit keys 1 to 9 play the cells."));
     SpeakNarration();
 }
@@ -188,6 +199,7 @@ void frmTernio::SpeakNarration() {
 }
 
 QString frmTernio::ScoreSummary() const {
+    //: Said after the result of a game: the four scores.
     return tr("Played %1, won %2, lost %3, tied %4.")
         .arg(Label(LabelId::GamesPlayed)->text(), Label(LabelId::GamesWon)->text(),
              Label(LabelId::GamesLost)->text(), Label(LabelId::GamesTied)->text());
@@ -229,7 +241,8 @@ void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
     const QString mark = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     lblBox.at(static_cast<std::size_t>(cell))->SetMark(mark);
     if (!mark.isEmpty()) {
-        //: A move, as a screen reader says it: the mark and the cell, "X top left."
+        //: A move as a screen reader says it: %1 the mark (X or O), %2 the cell in lower case,
+        //: "X top left."
         Narrate(tr("%1 %2.").arg(mark, CellPositionName(cell).toLower()));
     }
 }
@@ -237,12 +250,15 @@ void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
     const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QLabel* target = Label(label);
-    target->setText(value);
-    if (label == LabelId::Wins) {
-        // Only the end of a game sets the banner's text; the result is told once, with the
-        // scores, when the event that ended the game has been handled.
-        m_resultToTell = true;
+    if (label != LabelId::Wins) {
+        target->setText(value);
+        return;
     }
+    // The game's banners are English and shown in the person's language. Only the end of a
+    // game sets the banner's text; the result is told once, with the scores, when the event
+    // that ended the game has been handled.
+    target->setText(QCoreApplication::translate("Game", std::string(text).c_str()));
+    m_resultToTell = true;
 }
 
 // Visibility here is the label's own flag, as the rules see it, whether or not the window

@@ -47,7 +47,7 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     optXorO[0]->setChecked(true);
     // A screen reader names the window by its welcome, not by its caption, and says what to do
     // and what is chosen.
-    setAccessibleName(QString::fromLatin1(kWelcomeLabel.text));
+    setAccessibleName(LayoutText(kWelcomeLabel.text));
     DescribeChoice();
     for (QRadioButton* option : optXorO) {
         connect(option, &QRadioButton::toggled, this, &frmTernioWelcome::DescribeChoice);
@@ -73,7 +73,7 @@ void frmTernioWelcome::DescribeChoice() {
     //: The welcome window as a screen reader describes it: the frame's caption, then the mark
     //: that is selected.
     setAccessibleDescription(
-        tr("%1. %2 is selected.").arg(QString::fromLatin1(welcomelayout::kFrame.title), chosen));
+        tr("%1. %2 is selected.").arg(LayoutText(welcomelayout::kFrame.title), chosen));
 }
 
 void frmTernioWelcome::Form_Load() {

@@ -145,7 +145,7 @@ void HighDensityTest::iconIsDrawnForEverySize() {
         offered.append(size.width());
     }
     QCOMPARE(offered, QList<int>({16, 22, 24, 32, 48}));  // the window system's sizes
-    for (const int size : TernioIconSizes()) {  // every size of the theme, drawn afresh
+    for (const int size : TernioIconSizes()) {            // every size of the theme, drawn afresh
         const QImage at1 = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(at1.size(), QSize(size, size));
         QCOMPARE(at1.convertToFormat(QImage::Format_ARGB32_Premultiplied), RenderTernioIcon(size));

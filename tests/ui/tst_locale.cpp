@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// The program speaks the language of its session: run under LANG=de_DE.UTF-8 both windows and
+// the real message boxes, Qt's Yes and No included, are German; under LANG=C every text is
+// exactly the English of the game.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "headless/FixedDraw.h"
+#include "tests/ui/ChosenMarks.h"
+#include "tests/ui/ModalBoxes.h"
+#include "ui/Application.h"
+#include "ui/Translations.h"
+#include "ui/frmTernio.h"
+#include "ui/frmTernioWelcome.h"
+
+using namespace ternio;
+
+namespace {
+
+struct Expected {
+    QString welcome, frame, played, tied, playAgain, quit;
+    QString newGameTitle, personFirst, ok;
+    QString quitTitle, quitText, yes, no;
+};
+
+Expected ForSession() {
+    if (qEnvironmentVariable("LANG").startsWith("de")) {
+        return {"Willkommen bei Ternio!",
+                "Wähle 'X' oder 'O' und klicke auf OK",
+                "Gespielt:",
+                "Remis:",
+                "&Nochmal",
+                "&Beenden",
+                "Neues Spiel",
+                "Diesmal fängst du an.",
+                "OK",
+                "Ternio beenden",
+                "Willst du wirklich aufhören?",
+                "&Ja",
+                "&Nein"};
+    }
+    return {"Welcome to Ternio!",
+            "Select 'X' or 'O' and click OK",
+            "Games Played:",
+            "Games Tied:",
+            "&Play Again",
+            "&Quit",
+            "New Game",
+            "You go first this time.",
+            "OK",
+            "Quit Ternio",
+            "Are you sure you want to quit?",
+            "&Yes",
+            "&No"};
+}
+
+}  // namespace
+
+class LocaleTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void windowsAndBoxesSpeakTheSessionsLanguage();
+};
+
+void LocaleTest::initTestCase() {
+    LoadTranslations();
+    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+}
+
+void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
+    const Expected expected = ForSession();
+    frmTernioWelcome welcome;
+    QCOMPARE(welcome.findChild<QLabel*>("Label1")->text(), expected.welcome);
+    QCOMPARE(welcome.findChild<QGroupBox*>("Frame1")->title(), expected.frame);
+    QCOMPARE(welcome.windowTitle(), QString("Form2"));
+
+    testing::ChooseMarks(kMarkX);
+    frmTernio game(std::make_unique<headless::FixedDraw>(headless::kPersonOpens));
+    QCOMPARE(game.findChild<QLabel*>("Label2")->text(), expected.played);
+    QCOMPARE(game.findChild<QLabel*>("Label5")->text(), expected.tied);
+    QCOMPARE(game.findChild<QPushButton*>("cmdPlayAgain")->text(), expected.playAgain);
+    QCOMPARE(game.findChild<QPushButton*>("cmdQuit")->text(), expected.quit);
+    QCOMPARE(game.windowTitle(), QString("Ternio"));
+
+    testing::ModalBoxes boxes(QMessageBox::No);
+    boxes.probe = [] {
+        QStringList buttons;
+        for (const QAbstractButton* button :
+             qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->buttons()) {
+            buttons << button->text();
+        }
+        buttons.sort();
+        return buttons.join('|');
+    };
+    game.Form_Load();
+    game.show();
+    game.close();  // answered No
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QCOMPARE(boxes.seen[0].title, expected.newGameTitle);
+    QCOMPARE(boxes.seen[0].text, expected.personFirst);
+    QCOMPARE(boxes.seen[0].context, expected.ok);
+    QCOMPARE(boxes.seen[1].title, expected.quitTitle);
+    QCOMPARE(boxes.seen[1].text, expected.quitText);
+    QStringList yesNo{expected.yes, expected.no};
+    yesNo.sort();
+    QCOMPARE(boxes.seen[1].context, yesNo.join('|'));
+    boxes.SetAnswer(QMessageBox::Yes);
+    game.close();
+}
+
+QTEST_MAIN(LocaleTest)
+#include "tst_locale.moc"

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Cells</name>
+    <message>
+        <source>Top left</source>
+        <extracomment>The cells&apos; names for screen readers, row by row from the top left.</extracomment>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell for screen readers: %1 its name, %2 its mark or &quot;empty&quot;, &quot;Top left, X&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <extracomment>The question before the game window closes.</extracomment>
+        <translation>Willst du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>Quit Ternio</source>
+        <extracomment>Title of the question before the game window closes.</extracomment>
+        <translation>Ternio beenden</translation>
+    </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <extracomment>The result banner, across the board: 537 pixels in a heavy 27.75-point font. Loud, like &quot;YOU WIN !!!&quot;.</extracomment>
+        <translation>GEWONNEN !!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font.</extracomment>
+        <translation>VERLOREN !!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font.</extracomment>
+        <translation>UNENTSCHIEDEN !!!</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Title of the box that says who moves first.</extracomment>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>I will go first this time.</source>
+        <extracomment>The computer speaks: it moves first in this game.</extracomment>
+        <translation>Diesmal fange ich an.</translation>
+    </message>
+    <message>
+        <source>You go first this time.</source>
+        <extracomment>The person moves first in this game.</extracomment>
+        <translation>Diesmal fängst du an.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Games Played:</source>
+        <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
+        <translation>Gespielt:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
+        <translation>Gewonnen:</translation>
+    </message>
+    <message>
+        <source>Games Lost:</source>
+        <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
+        <translation>Verloren:</translation>
+    </message>
+    <message>
+        <source>Games Tied:</source>
+        <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
+        <translation>Remis:</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
+        <translation>&amp;Nochmal</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Welcome to Ternio!</source>
+        <extracomment>The welcome window&apos;s heading: 321 pixels in a 14.25-point font.</extracomment>
+        <translation>Willkommen bei Ternio!</translation>
+    </message>
+    <message>
+        <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
+        <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
+        <translation>Wähle 'X' oder 'O' und klicke auf OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>ternio: cannot connect to a display</source>
+        <extracomment>Printed on the terminal when there is no display to show the game on.</extracomment>
+        <translation>ternio: keine Verbindung zu einem Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>ternio::frmTernio</name>
+    <message>
+        <source>The game is over: %1 plays again.</source>
+        <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;.</extracomment>
+        <translation>Das Spiel ist aus: %1 spielt noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is taken.</source>
+        <extracomment>Said when a key or click chooses an occupied cell; %1 is the cell, such as &quot;Top left&quot;.</extracomment>
+        <translation>%1 ist besetzt.</translation>
+    </message>
+    <message>
+        <source>Digit keys 1 to 9 play the cells.</source>
+        <extracomment>Said when the game window appears, for players who cannot see the board.</extracomment>
+        <translation>Die Zifferntasten 1 bis 9 spielen die Felder.</translation>
+    </message>
+    <message>
+        <source>Played %1, won %2, lost %3, tied %4.</source>
+        <extracomment>Said after the result of a game: the four scores.</extracomment>
+        <translation>Gespielt %1, gewonnen %2, verloren %3, remis %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>A move as a screen reader says it: %1 the mark (X or O), %2 the cell in lower case, &quot;X top left.&quot;</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ternio::frmTernioWelcome</name>
+    <message>
+        <source>%1. %2 is selected.</source>
+        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption, then the mark that is selected.</extracomment>
+        <translation>%1. %2 ist gewählt.</translation>
+    </message>
+</context>
+</TS>
