@@ -51,6 +51,61 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Three in a Row</source>
+        <extracomment>The kind of program, in menus beside its name.</extracomment>
+        <translation>Drei in einer Reihe</translation>
+    </message>
+    <message>
+        <source>Play X or O against the computer on a three-by-three board</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Spiele X oder O gegen den Computer auf einem Brett mit drei mal drei Feldern</translation>
+    </message>
+    <message>
+        <source>noughts;crosses;three in a row;board game;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <translation>Kreis und Kreuz;Drei gewinnt;drei in einer Reihe;Brettspiel;</translation>
+    </message>
+    <message>
+        <source>Three in a row against the computer</source>
+        <extracomment>One line in software centres.</extracomment>
+        <translation>Drei in einer Reihe gegen den Computer</translation>
+    </message>
+    <message>
+        <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Ternio ist ein kleines Brettspiel für eine Person. Du spielst X oder O gegen den Computer auf einem Brett mit drei mal drei Feldern; wer zuerst eine Reihe, eine Spalte oder eine Diagonale mit seinem Zeichen füllt, gewinnt, und ein volles Brett ohne eine solche Linie ist unentschieden.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Wer anfängt, wird für jedes Spiel ausgelost. Der Computer antwortet sofort auf jeden Zug, und eine Anzeige zählt die gespielten, gewonnenen, verlorenen und unentschiedenen Spiele seit dem Start.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
+        <translation>Spiele mit der Maus oder der Tastatur: die Zifferntasten spielen die Felder.</translation>
+    </message>
+    <message>
+        <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <translation>Für Bildschirmleser lesbar: jedes Feld sagt, wo es liegt und was es enthält.</translation>
+    </message>
+    <message>
+        <source>Sharp on high-density screens.</source>
+        <translation>Scharf auf Bildschirmen mit hoher Auflösung.</translation>
+    </message>
+    <message>
+        <source>A won game</source>
+        <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
+        <translation>Ein gewonnenes Spiel</translation>
+    </message>
+    <message>
+        <source>Choosing X or O</source>
+        <translation>X oder O wählen</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -133,7 +188,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Wähle 'X' oder 'O' und klicke auf OK</translation>
+        <translation>Wähle &apos;X&apos; oder &apos;O&apos; und klicke auf OK</translation>
     </message>
     <message>
         <source>OK</source>

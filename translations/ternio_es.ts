@@ -51,6 +51,61 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Three in a Row</source>
+        <extracomment>The kind of program, in menus beside its name.</extracomment>
+        <translation>Tres en raya</translation>
+    </message>
+    <message>
+        <source>Play X or O against the computer on a three-by-three board</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Juega con X u O contra el ordenador en un tablero de tres por tres</translation>
+    </message>
+    <message>
+        <source>noughts;crosses;three in a row;board game;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <translation>tres en raya;tres en línea;juego de mesa;</translation>
+    </message>
+    <message>
+        <source>Three in a row against the computer</source>
+        <extracomment>One line in software centres.</extracomment>
+        <translation>Tres en raya contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Ternio es un pequeño juego de mesa para una persona. Juegas con X u O contra el ordenador en un tablero de tres por tres casillas; quien primero llena una fila, una columna o una diagonal con su marca gana, y un tablero lleno sin una línea así es un empate.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Quién empieza se sortea en cada partida. El ordenador responde enseguida a cada jugada, y un marcador cuenta las partidas jugadas, ganadas, perdidas y empatadas desde el inicio.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
+        <translation>Juega con el ratón o el teclado: las teclas numéricas juegan las casillas.</translation>
+    </message>
+    <message>
+        <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <translation>Legible por lectores de pantalla: cada casilla dice dónde está y qué contiene.</translation>
+    </message>
+    <message>
+        <source>Sharp on high-density screens.</source>
+        <translation>Nítido en pantallas de alta densidad.</translation>
+    </message>
+    <message>
+        <source>A won game</source>
+        <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
+        <translation>Una partida ganada</translation>
+    </message>
+    <message>
+        <source>Choosing X or O</source>
+        <translation>Elegir X u O</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -133,7 +188,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Elige 'X' u 'O' y pulsa OK</translation>
+        <translation>Elige &apos;X&apos; u &apos;O&apos; y pulsa OK</translation>
     </message>
     <message>
         <source>OK</source>

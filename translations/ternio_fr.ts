@@ -51,6 +51,61 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Three in a Row</source>
+        <extracomment>The kind of program, in menus beside its name.</extracomment>
+        <translation>Trois en ligne</translation>
+    </message>
+    <message>
+        <source>Play X or O against the computer on a three-by-three board</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Joue X ou O contre l'ordinateur sur une grille de trois sur trois</translation>
+    </message>
+    <message>
+        <source>noughts;crosses;three in a row;board game;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <translation>morpion;trois en ligne;jeu de plateau;</translation>
+    </message>
+    <message>
+        <source>Three in a row against the computer</source>
+        <extracomment>One line in software centres.</extracomment>
+        <translation>Trois en ligne contre l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Ternio est un petit jeu de plateau pour une personne. Tu joues X ou O contre l'ordinateur sur une grille de trois cases sur trois ; le premier qui remplit une ligne, une colonne ou une diagonale avec son signe gagne, et une grille pleine sans une telle ligne est un match nul.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Qui commence est tiré au sort à chaque partie. L'ordinateur répond aussitôt à chaque coup, et un tableau compte les parties jouées, gagnées, perdues et nulles depuis le début.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
+        <translation>Joue à la souris ou au clavier : les touches 1 à 9 jouent les cases.</translation>
+    </message>
+    <message>
+        <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <translation>Lisible par les lecteurs d'écran : chaque case dit où elle est et ce qu'elle contient.</translation>
+    </message>
+    <message>
+        <source>Sharp on high-density screens.</source>
+        <translation>Net sur les écrans à haute densité.</translation>
+    </message>
+    <message>
+        <source>A won game</source>
+        <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
+        <translation>Une partie gagnée</translation>
+    </message>
+    <message>
+        <source>Choosing X or O</source>
+        <translation>Choisir X ou O</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -133,7 +188,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Choisis 'X' ou 'O' et clique sur OK</translation>
+        <translation>Choisis &apos;X&apos; ou &apos;O&apos; et clique sur OK</translation>
     </message>
     <message>
         <source>OK</source>

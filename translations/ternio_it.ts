@@ -51,6 +51,61 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Three in a Row</source>
+        <extracomment>The kind of program, in menus beside its name.</extracomment>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Play X or O against the computer on a three-by-three board</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Gioca con X o O contro il computer su una griglia di tre per tre</translation>
+    </message>
+    <message>
+        <source>noughts;crosses;three in a row;board game;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <translation>tris;filetto;gioco da tavolo;</translation>
+    </message>
+    <message>
+        <source>Three in a row against the computer</source>
+        <extracomment>One line in software centres.</extracomment>
+        <translation>Tris contro il computer</translation>
+    </message>
+    <message>
+        <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Ternio è un piccolo gioco da tavolo per una persona. Giochi con X o O contro il computer su una griglia di tre caselle per tre; chi per primo riempie una riga, una colonna o una diagonale con il proprio segno vince, e una griglia piena senza una tale linea è un pareggio.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Chi comincia viene sorteggiato a ogni partita. Il computer risponde subito a ogni mossa, e un tabellone conta le partite giocate, vinte, perse e pareggiate dall'inizio.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
+        <translation>Gioca con il mouse o con la tastiera: i tasti numerici giocano le caselle.</translation>
+    </message>
+    <message>
+        <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <translation>Leggibile dai lettori di schermo: ogni casella dice dove si trova e cosa contiene.</translation>
+    </message>
+    <message>
+        <source>Sharp on high-density screens.</source>
+        <translation>Nitido sugli schermi ad alta densità.</translation>
+    </message>
+    <message>
+        <source>A won game</source>
+        <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
+        <translation>Una partita vinta</translation>
+    </message>
+    <message>
+        <source>Choosing X or O</source>
+        <translation>Scegliere X o O</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -133,7 +188,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Scegli 'X' o 'O' e premi OK</translation>
+        <translation>Scegli &apos;X&apos; o &apos;O&apos; e premi OK</translation>
     </message>
     <message>
         <source>OK</source>

@@ -51,6 +51,61 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Three in a Row</source>
+        <extracomment>The kind of program, in menus beside its name.</extracomment>
+        <translation>Boter-kaas-en-eieren</translation>
+    </message>
+    <message>
+        <source>Play X or O against the computer on a three-by-three board</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Speel X of O tegen de computer op een bord van drie bij drie</translation>
+    </message>
+    <message>
+        <source>noughts;crosses;three in a row;board game;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <translation>boter-kaas-en-eieren;drie op een rij;bordspel;</translation>
+    </message>
+    <message>
+        <source>Three in a row against the computer</source>
+        <extracomment>One line in software centres.</extracomment>
+        <translation>Drie op een rij tegen de computer</translation>
+    </message>
+    <message>
+        <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Ternio is een klein bordspel voor één persoon. Je speelt X of O tegen de computer op een bord van drie bij drie vakjes; wie als eerste een rij, een kolom of een diagonaal met zijn eigen teken vult, wint, en een vol bord zonder zo'n lijn is gelijkspel.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Wie begint wordt voor elk spel geloot. De computer antwoordt meteen op elke zet, en een scorebord telt de gespeelde, gewonnen, verloren en gelijke spellen sinds de start.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
+        <translation>Speel met de muis of het toetsenbord: de cijfertoetsen spelen de vakjes.</translation>
+    </message>
+    <message>
+        <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <translation>Leesbaar voor schermlezers: elk vakje zegt waar het ligt en wat erin staat.</translation>
+    </message>
+    <message>
+        <source>Sharp on high-density screens.</source>
+        <translation>Scherp op schermen met een hoge dichtheid.</translation>
+    </message>
+    <message>
+        <source>A won game</source>
+        <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
+        <translation>Een gewonnen spel</translation>
+    </message>
+    <message>
+        <source>Choosing X or O</source>
+        <translation>X of O kiezen</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -133,7 +188,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Kies 'X' of 'O' en klik op OK</translation>
+        <translation>Kies &apos;X&apos; of &apos;O&apos; en klik op OK</translation>
     </message>
     <message>
         <source>OK</source>

@@ -51,6 +51,61 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Three in a Row</source>
+        <extracomment>The kind of program, in menus beside its name.</extracomment>
+        <translation>Kółko i krzyżyk</translation>
+    </message>
+    <message>
+        <source>Play X or O against the computer on a three-by-three board</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Graj X lub O przeciwko komputerowi na planszy trzy na trzy</translation>
+    </message>
+    <message>
+        <source>noughts;crosses;three in a row;board game;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <translation>kółko i krzyżyk;trzy w rzędzie;gra planszowa;</translation>
+    </message>
+    <message>
+        <source>Three in a row against the computer</source>
+        <extracomment>One line in software centres.</extracomment>
+        <translation>Kółko i krzyżyk przeciwko komputerowi</translation>
+    </message>
+    <message>
+        <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Ternio to mała gra planszowa dla jednej osoby. Grasz X lub O przeciwko komputerowi na planszy trzy na trzy pola; kto pierwszy wypełni swoim znakiem wiersz, kolumnę lub przekątną, wygrywa, a pełna plansza bez takiej linii to remis.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Kto zaczyna, jest losowane w każdej grze. Komputer od razu odpowiada na każdy ruch, a tablica liczy gry rozegrane, wygrane, przegrane i zremisowane od startu.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
+        <translation>Graj myszą lub klawiaturą: klawisze cyfr grają na polach.</translation>
+    </message>
+    <message>
+        <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <translation>Czytelna dla czytników ekranu: każde pole mówi, gdzie jest i co zawiera.</translation>
+    </message>
+    <message>
+        <source>Sharp on high-density screens.</source>
+        <translation>Ostra na ekranach o wysokiej gęstości.</translation>
+    </message>
+    <message>
+        <source>A won game</source>
+        <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
+        <translation>Wygrana gra</translation>
+    </message>
+    <message>
+        <source>Choosing X or O</source>
+        <translation>Wybór X lub O</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -133,7 +188,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Wybierz 'X' lub 'O' i kliknij OK</translation>
+        <translation>Wybierz &apos;X&apos; lub &apos;O&apos; i kliknij OK</translation>
     </message>
     <message>
         <source>OK</source>

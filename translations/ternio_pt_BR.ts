@@ -51,6 +51,61 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Three in a Row</source>
+        <extracomment>The kind of program, in menus beside its name.</extracomment>
+        <translation>Jogo da velha</translation>
+    </message>
+    <message>
+        <source>Play X or O against the computer on a three-by-three board</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Jogue com X ou O contra o computador num tabuleiro de três por três</translation>
+    </message>
+    <message>
+        <source>noughts;crosses;three in a row;board game;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <translation>jogo da velha;três em linha;jogo de tabuleiro;</translation>
+    </message>
+    <message>
+        <source>Three in a row against the computer</source>
+        <extracomment>One line in software centres.</extracomment>
+        <translation>Jogo da velha contra o computador</translation>
+    </message>
+    <message>
+        <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Ternio é um pequeno jogo de tabuleiro para uma pessoa. Você joga com X ou O contra o computador num tabuleiro de três por três casas; quem primeiro preenche uma linha, uma coluna ou uma diagonal com sua marca vence, e um tabuleiro cheio sem uma linha assim é um empate.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Quem começa é sorteado a cada jogo. O computador responde na hora a cada jogada, e um placar conta os jogos jogados, ganhos, perdidos e empatados desde o início.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
+        <translation>Jogue com o mouse ou o teclado: as teclas numéricas jogam nas casas.</translation>
+    </message>
+    <message>
+        <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <translation>Legível por leitores de tela: cada casa diz onde está e o que contém.</translation>
+    </message>
+    <message>
+        <source>Sharp on high-density screens.</source>
+        <translation>Nítido em telas de alta densidade.</translation>
+    </message>
+    <message>
+        <source>A won game</source>
+        <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
+        <translation>Um jogo ganho</translation>
+    </message>
+    <message>
+        <source>Choosing X or O</source>
+        <translation>Escolhendo X ou O</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -133,7 +188,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Escolha 'X' ou 'O' e clique em OK</translation>
+        <translation>Escolha &apos;X&apos; ou &apos;O&apos; e clique em OK</translation>
     </message>
     <message>
         <source>OK</source>

@@ -41,6 +41,8 @@ for screenshot in won-game.png welcome-window.png; do
     grep -q "<image>.*/$screenshot</image>" "$metainfo" || fail "no screenshot $screenshot"
 done
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metadata is not translated"
+grep -q '^Comment\[de\]=' "$desktop" || fail "the desktop entry is not translated"
 
 echo "== icons in the hicolor theme"
 for size in "${icon_sizes[@]}"; do

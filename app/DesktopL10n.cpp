@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// Build tool: adds the translations of the desktop entry and of the AppStream metadata, from
+// the program's own translations, to the English files.
+// Usage: ternio_desktop_l10n <desktop in> <desktop out> <metainfo in> <metainfo out> <lang>...
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTranslator>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/DesktopTexts.h"
+
+namespace {
+
+struct Language {
+    QString code;
+    std::unique_ptr<QTranslator> translator;
+};
+
+bool IsMarked(const QString& text) {
+    for (const char* marked : ternio::kDesktopTexts) {
+        if (text == QString::fromUtf8(marked)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+}
+
+// Adds "Key[lang]=..." after each translatable key of the desktop entry, and an element with
+// xml:lang after each translatable element of the metadata (one a line in the template).
+bool Translate(const QString& in, const QString& out, const std::vector<Language>& languages,
+               bool metainfo, QString& problem) {
+    QFile source(in);
+    QFile target(out);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+        problem = QStringLiteral("cannot read %1 or write %2").arg(in, out);
+        return false;
+    }
+    static const QRegularExpression kKey(QStringLiteral("^(GenericName|Comment|Keywords)=(.*)$"));
+    static const QRegularExpression kElement(
+        QStringLiteral("^(\\s*)<(summary|p|li|caption)>(.*)</\\2>$"));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
+        lines << line;
+        const QRegularExpressionMatch key = metainfo ? QRegularExpressionMatch() : kKey.match(line);
+        const QRegularExpressionMatch element =
+            metainfo ? kElement.match(line) : QRegularExpressionMatch();
+        if (!key.hasMatch() && !element.hasMatch()) {
+            continue;
+        }
+        const QString text = metainfo ? element.captured(3) : key.captured(2);
+        if (!IsMarked(text)) {
+            problem = QStringLiteral("not marked for translation: %1").arg(text);
+            return false;
+        }
+        for (const Language& language : languages) {
+            const QString translated =
+                language.translator->translate("Desktop", text.toUtf8().constData());
+            if (translated.isEmpty()) {
+                continue;
+            }
+            lines << (metainfo ? QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>")
+                                     .arg(element.captured(1), element.captured(2), language.code,
+                                          Escaped(translated))
+                               : QStringLiteral("%1[%2]=%3")
+                                     .arg(key.captured(1), language.code, translated));
+        }
+    }
+    target.write(lines.join('\n').toUtf8());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc < 6) {
+        std::fprintf(stderr,
+                     "usage: %s <desktop in> <desktop out> <metainfo in> <metainfo out> "
+                     "<language>...\n",
+                     argv[0]);
+        return 2;
+    }
+    std::vector<Language> languages;
+    for (int arg = 5; arg < argc; ++arg) {
+        Language language{QString::fromLatin1(argv[arg]), std::make_unique<QTranslator>()};
+        if (!language.translator->load(QStringLiteral(":/i18n/ternio_%1.qm").arg(language.code))) {
+            std::fprintf(stderr, "no translation for %s\n", argv[arg]);
+            return 1;
+        }
+        languages.push_back(std::move(language));
+    }
+    QString problem;
+    if (!Translate(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), languages,
+                   false, problem) ||
+        !Translate(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), languages,
+                   true, problem)) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+    return 0;
+}
