@@ -152,6 +152,7 @@ class RealDisplayTest : public QObject {
     void closingTheWelcomeWindowEndsTheProgram();
     void aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt();
     void ownColoursUnderADarkScheme();
+    void aGermanSessionShowsGerman();
 };
 
 void RealDisplayTest::windowsAppearCentredWithTheirFrames_data() {
@@ -448,6 +449,45 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
     session.Keys({QStringLiteral("key"), QStringLiteral("alt+q")});
     const auto quit = game.WaitForWindow(kQuitTitle);
     QVERIFY(quit);
+    session.Key(*quit, QStringLiteral("Return"));
+    QVERIFY(game.Process().waitForFinished(20000));
+    QCOMPARE(game.Process().exitCode(), 0);
+}
+
+// Under a German session the windows and the box speak German on the real screen; the window
+// titles stay. It can remake docs/german.png.
+void RealDisplayTest::aGermanSessionShowsGerman() {
+    XSession session;
+    const QString problem = session.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session, {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE="),
+                               QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES=")});
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
+    QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
+    const QRect welcomeRect = *session.ClientRect(*welcome);
+    const QImage welcomeShot = session.Screenshot();
+    session.Key(*welcome, QStringLiteral("Return"));
+    const auto box = game.WaitForWindow(QStringLiteral("^Neues Spiel$"));
+    QVERIFY2(box, "no \"Neues Spiel\" box");
+    session.Key(*box, QStringLiteral("Return"));
+    const auto window = game.WaitForWindow(kGameTitle);
+    QVERIFY(window);
+    const QRect outer = *game.SettledOuterRect(*window);
+    QTest::qWait(300);
+    const QImage gameShot = session.Screenshot();
+    if (const auto shots = ScreenshotFolder()) {
+        QImage both(welcomeRect.width() + outer.width() + 24,
+                    std::max(welcomeRect.height(), outer.height()) + 16, QImage::Format_RGB32);
+        both.fill(QColor(255, 255, 255));
+        QPainter painter(&both);
+        painter.drawImage(8, 8, welcomeShot.copy(welcomeRect));
+        painter.drawImage(welcomeRect.width() + 16, 8, gameShot.copy(outer));
+        painter.end();
+        QVERIFY(both.save(shots->filePath("german.png")));
+    }
+    session.Keys({QStringLiteral("key"), QStringLiteral("alt+b")});  // "&Beenden"
+    const auto quit = game.WaitForWindow(QStringLiteral("^Ternio beenden$"));
+    QVERIFY2(quit, "no German quit question");
     session.Key(*quit, QStringLiteral("Return"));
     QVERIFY(game.Process().waitForFinished(20000));
     QCOMPARE(game.Process().exitCode(), 0);
