@@ -76,6 +76,18 @@ std::optional<QDir> ScreenshotFolder() {
     return dir;
 }
 
+/// Two window pictures side by side on a ground of the colour, for the documentation.
+QImage SideBySide(const QImage& left, const QImage& right, const QColor& ground) {
+    constexpr int kMargin = 8;
+    QImage both(left.width() + right.width() + 3 * kMargin,
+                std::max(left.height(), right.height()) + 2 * kMargin, QImage::Format_RGB32);
+    both.fill(ground);
+    QPainter painter(&both);
+    painter.drawImage(kMargin, kMargin, left);
+    painter.drawImage(left.width() + 2 * kMargin, kMargin, right);
+    return both;
+}
+
 /// The running program and the windows it shows.
 class RunningGame {
   public:
@@ -436,14 +448,9 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
     }
     if (shots) {
         // Both windows side by side, for the documentation.
-        const QRect gameOuter = *game.SettledOuterRect(*window);
-        QImage both(welcomeRect.width() + gameOuter.width() + 24,
-                    std::max(welcomeRect.height(), gameOuter.height()) + 16, QImage::Format_RGB32);
-        both.fill(QColor(46, 52, 54));
-        QPainter painter(&both);
-        painter.drawImage(8, 8, welcomeShot.copy(welcomeRect));
-        painter.drawImage(welcomeRect.width() + 16, 8, gameShot.copy(gameOuter));
-        painter.end();
+        const QImage both =
+            SideBySide(welcomeShot.copy(welcomeRect),
+                       gameShot.copy(*game.SettledOuterRect(*window)), QColor(46, 52, 54));
         QVERIFY(both.save(shots->filePath("dark-scheme.png")));
     }
     session.Keys({QStringLiteral("key"), QStringLiteral("alt+q")});
@@ -476,13 +483,8 @@ void RealDisplayTest::aGermanSessionShowsGerman() {
     QTest::qWait(300);
     const QImage gameShot = session.Screenshot();
     if (const auto shots = ScreenshotFolder()) {
-        QImage both(welcomeRect.width() + outer.width() + 24,
-                    std::max(welcomeRect.height(), outer.height()) + 16, QImage::Format_RGB32);
-        both.fill(QColor(255, 255, 255));
-        QPainter painter(&both);
-        painter.drawImage(8, 8, welcomeShot.copy(welcomeRect));
-        painter.drawImage(welcomeRect.width() + 16, 8, gameShot.copy(outer));
-        painter.end();
+        const QImage both =
+            SideBySide(welcomeShot.copy(welcomeRect), gameShot.copy(outer), QColor(255, 255, 255));
         QVERIFY(both.save(shots->filePath("german.png")));
     }
     session.Keys({QStringLiteral("key"), QStringLiteral("alt+b")});  // "&Beenden"
