@@ -57,7 +57,8 @@ switches() {
 # CPU time used so far by all the process's threads, in nanoseconds.
 cpu_nanoseconds() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
 
-"$build/app/ternio" >/dev/null 2>&1 &
+# The idle cost does not depend on the language; the window titles waited for are English.
+LANG=C LANGUAGE= LC_ALL= LC_MESSAGES= "$build/app/ternio" >/dev/null 2>&1 &
 game_pid=$!
 wait_for xdotool search --onlyvisible --name '^Form2$'
 xdotool key Return
