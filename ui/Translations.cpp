@@ -35,7 +35,7 @@ QString TranslateEarly(const char* context, const char* text) {
     QTranslator translator;
     if (translator.load(QLocale::system(), QStringLiteral("ternio"), QStringLiteral("_"),
                         kBuiltIn)) {
-        const QString translated = translator.translate(context, text);
+        QString translated = translator.translate(context, text);
         if (!translated.isEmpty()) {
             return translated;
         }
