@@ -60,7 +60,7 @@
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation>Joue X ou O contre l'ordinateur sur une grille de trois sur trois</translation>
+        <translation>Joue X ou O contre l&apos;ordinateur sur une grille de trois sur trois</translation>
     </message>
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
@@ -70,17 +70,17 @@
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation>Trois en ligne contre l'ordinateur</translation>
+        <translation>Trois en ligne contre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio est un petit jeu de plateau pour une personne. Tu joues X ou O contre l'ordinateur sur une grille de trois cases sur trois ; le premier qui remplit une ligne, une colonne ou une diagonale avec son signe gagne, et une grille pleine sans une telle ligne est un match nul.</translation>
+        <translation>Ternio est un petit jeu de plateau pour une personne. Tu joues X ou O contre l&apos;ordinateur sur une grille de trois cases sur trois ; le premier qui remplit une ligne, une colonne ou une diagonale avec son signe gagne, et une grille pleine sans une telle ligne est un match nul.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Qui commence est tiré au sort à chaque partie. L'ordinateur répond aussitôt à chaque coup, et un tableau compte les parties jouées, gagnées, perdues et nulles depuis le début.</translation>
+        <translation>Qui commence est tiré au sort à chaque partie. L&apos;ordinateur répond aussitôt à chaque coup, et un tableau compte les parties jouées, gagnées, perdues et nulles depuis le début.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
-        <translation>Lisible par les lecteurs d'écran : chaque case dit où elle est et ce qu'elle contient.</translation>
+        <translation>Lisible par les lecteurs d&apos;écran : chaque case dit où elle est et ce qu&apos;elle contient.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>

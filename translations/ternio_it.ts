@@ -80,7 +80,7 @@
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Chi comincia viene sorteggiato a ogni partita. Il computer risponde subito a ogni mossa, e un tabellone conta le partite giocate, vinte, perse e pareggiate dall'inizio.</translation>
+        <translation>Chi comincia viene sorteggiato a ogni partita. Il computer risponde subito a ogni mossa, e un tabellone conta le partite giocate, vinte, perse e pareggiate dall&apos;inizio.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>

@@ -75,7 +75,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio is een klein bordspel voor één persoon. Je speelt X of O tegen de computer op een bord van drie bij drie vakjes; wie als eerste een rij, een kolom of een diagonaal met zijn eigen teken vult, wint, en een vol bord zonder zo'n lijn is gelijkspel.</translation>
+        <translation>Ternio is een klein bordspel voor één persoon. Je speelt X of O tegen de computer op een bord van drie bij drie vakjes; wie als eerste een rij, een kolom of een diagonaal met zijn eigen teken vult, wint, en een vol bord zonder zo&apos;n lijn is gelijkspel.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
