@@ -33,11 +33,14 @@ inline constexpr std::array kDesktopTexts{
     //: The software centre's list of features.
     QT_TRANSLATE_NOOP("Desktop",
                       "Play with the mouse or the keyboard: the digit keys play the cells."),
+    //: The software centre's list of features.
     QT_TRANSLATE_NOOP("Desktop",
                       "Readable by screen readers: every cell says where it is and what it holds."),
+    //: The software centre's list of features.
     QT_TRANSLATE_NOOP("Desktop", "Sharp on high-density screens."),
     //: Captions of the software centre's screenshots.
     QT_TRANSLATE_NOOP("Desktop", "A won game"),
+    //: Caption of the software centre's screenshot of the welcome window.
     QT_TRANSLATE_NOOP("Desktop", "Choosing X or O"),
 };
 

@@ -5,39 +5,47 @@
     <name>Cells</name>
     <message>
         <source>Top left</source>
-        <extracomment>The cells&apos; names for screen readers, row by row from the top left.</extracomment>
+        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s left cell.</extracomment>
         <translation>En haut à gauche</translation>
     </message>
     <message>
         <source>Top</source>
+        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s middle cell.</extracomment>
         <translation>En haut</translation>
     </message>
     <message>
         <source>Top right</source>
+        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s right cell.</extracomment>
         <translation>En haut à droite</translation>
     </message>
     <message>
         <source>Left</source>
+        <extracomment>A cell&apos;s name for screen readers: the middle row&apos;s left cell.</extracomment>
         <translation>À gauche</translation>
     </message>
     <message>
         <source>Centre</source>
+        <extracomment>A cell&apos;s name for screen readers: the middle cell of the board.</extracomment>
         <translation>Au centre</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A cell&apos;s name for screen readers: the middle row&apos;s right cell.</extracomment>
         <translation>À droite</translation>
     </message>
     <message>
         <source>Bottom left</source>
+        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s left cell.</extracomment>
         <translation>En bas à gauche</translation>
     </message>
     <message>
         <source>Bottom</source>
+        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s middle cell.</extracomment>
         <translation>En bas</translation>
     </message>
     <message>
         <source>Bottom right</source>
+        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s right cell.</extracomment>
         <translation>En bas à droite</translation>
     </message>
     <message>
@@ -47,6 +55,7 @@
     </message>
     <message>
         <source>empty</source>
+        <extracomment>The content of a free cell, for screen readers: &quot;Top left, empty&quot;.</extracomment>
         <translation>vide</translation>
     </message>
 </context>
@@ -89,10 +98,12 @@
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
         <translation>Lisible par les lecteurs d&apos;écran : chaque case dit où elle est et ce qu&apos;elle contient.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
         <translation>Net sur les écrans à haute densité.</translation>
     </message>
     <message>
@@ -102,6 +113,7 @@
     </message>
     <message>
         <source>Choosing X or O</source>
+        <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
         <translation>Choisir X ou O</translation>
     </message>
 </context>

@@ -5,39 +5,47 @@
     <name>Cells</name>
     <message>
         <source>Top left</source>
-        <extracomment>The cells&apos; names for screen readers, row by row from the top left.</extracomment>
+        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s left cell.</extracomment>
         <translation>In alto a sinistra</translation>
     </message>
     <message>
         <source>Top</source>
+        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s middle cell.</extracomment>
         <translation>In alto</translation>
     </message>
     <message>
         <source>Top right</source>
+        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s right cell.</extracomment>
         <translation>In alto a destra</translation>
     </message>
     <message>
         <source>Left</source>
+        <extracomment>A cell&apos;s name for screen readers: the middle row&apos;s left cell.</extracomment>
         <translation>A sinistra</translation>
     </message>
     <message>
         <source>Centre</source>
+        <extracomment>A cell&apos;s name for screen readers: the middle cell of the board.</extracomment>
         <translation>Al centro</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A cell&apos;s name for screen readers: the middle row&apos;s right cell.</extracomment>
         <translation>A destra</translation>
     </message>
     <message>
         <source>Bottom left</source>
+        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s left cell.</extracomment>
         <translation>In basso a sinistra</translation>
     </message>
     <message>
         <source>Bottom</source>
+        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s middle cell.</extracomment>
         <translation>In basso</translation>
     </message>
     <message>
         <source>Bottom right</source>
+        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s right cell.</extracomment>
         <translation>In basso a destra</translation>
     </message>
     <message>
@@ -47,6 +55,7 @@
     </message>
     <message>
         <source>empty</source>
+        <extracomment>The content of a free cell, for screen readers: &quot;Top left, empty&quot;.</extracomment>
         <translation>vuota</translation>
     </message>
 </context>
@@ -89,10 +98,12 @@
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
         <translation>Leggibile dai lettori di schermo: ogni casella dice dove si trova e cosa contiene.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
+        <extracomment>The software centre&apos;s list of features.</extracomment>
         <translation>Nitido sugli schermi ad alta densità.</translation>
     </message>
     <message>
@@ -102,6 +113,7 @@
     </message>
     <message>
         <source>Choosing X or O</source>
+        <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
         <translation>Scegliere X o O</translation>
     </message>
 </context>

@@ -40,12 +40,25 @@ QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* o
 }  // namespace
 
 QString CellPositionName(int cell) {
-    //: The cells' names for screen readers, row by row from the top left.
+    // The cells' names for screen readers, row by row from the top left.
     static const std::array<const char*, kCellCount> kNames{
-        QT_TRANSLATE_NOOP("Cells", "Top left"),    QT_TRANSLATE_NOOP("Cells", "Top"),
-        QT_TRANSLATE_NOOP("Cells", "Top right"),   QT_TRANSLATE_NOOP("Cells", "Left"),
-        QT_TRANSLATE_NOOP("Cells", "Centre"),      QT_TRANSLATE_NOOP("Cells", "Right"),
-        QT_TRANSLATE_NOOP("Cells", "Bottom left"), QT_TRANSLATE_NOOP("Cells", "Bottom"),
+        //: A cell's name for screen readers: the top row's left cell.
+        QT_TRANSLATE_NOOP("Cells", "Top left"),
+        //: A cell's name for screen readers: the top row's middle cell.
+        QT_TRANSLATE_NOOP("Cells", "Top"),
+        //: A cell's name for screen readers: the top row's right cell.
+        QT_TRANSLATE_NOOP("Cells", "Top right"),
+        //: A cell's name for screen readers: the middle row's left cell.
+        QT_TRANSLATE_NOOP("Cells", "Left"),
+        //: A cell's name for screen readers: the middle cell of the board.
+        QT_TRANSLATE_NOOP("Cells", "Centre"),
+        //: A cell's name for screen readers: the middle row's right cell.
+        QT_TRANSLATE_NOOP("Cells", "Right"),
+        //: A cell's name for screen readers: the bottom row's left cell.
+        QT_TRANSLATE_NOOP("Cells", "Bottom left"),
+        //: A cell's name for screen readers: the bottom row's middle cell.
+        QT_TRANSLATE_NOOP("Cells", "Bottom"),
+        //: A cell's name for screen readers: the bottom row's right cell.
         QT_TRANSLATE_NOOP("Cells", "Bottom right")};
     return QCoreApplication::translate("Cells", kNames.at(static_cast<std::size_t>(cell)));
 }
@@ -67,12 +80,11 @@ CellLabel::CellLabel(QString position, QWidget* parent)
 
 void CellLabel::SetMark(const QString& mark) {
     setText(mark);
+    //: The content of a free cell, for screen readers: "Top left, empty".
+    const QString empty = QCoreApplication::translate("Cells", "empty");
     //: A cell for screen readers: %1 its name, %2 its mark or "empty", "Top left, X".
     setAccessibleName(QCoreApplication::translate("Cells", "%1, %2")
-                          .arg(m_position, mark.isEmpty()
-                                               //: The content of a free cell.
-                                               ? QCoreApplication::translate("Cells", "empty")
-                                               : mark));
+                          .arg(m_position, mark.isEmpty() ? empty : mark));
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event) {

@@ -35,6 +35,7 @@ void Stop(QProcess& process) {
 
 XSession::~XSession() {
     Stop(m_windowManager);
+    Stop(m_windowManagerBus);
     Stop(m_server);
 }
 
@@ -93,8 +94,28 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
         return problem;
     }
 
+    // Some window managers keep their settings behind the session bus (xfwm4 in xfconf) and
+    // never take over without one; this one is theirs alone.
+    m_windowManagerBus.start(QStringLiteral("dbus-daemon"),
+                             {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                              QStringLiteral("--print-address=1")});
+    QByteArray busAddress;
+    const bool busUp = WaitFor(
+        [&] {
+            m_windowManagerBus.waitForReadyRead(50);
+            busAddress += m_windowManagerBus.readAllStandardOutput();
+            return busAddress.contains('\n') || m_windowManagerBus.state() == QProcess::NotRunning;
+        },
+        10000);
+    if (!busUp || !busAddress.contains('\n')) {
+        return QStringLiteral("no session bus for the window manager (is dbus installed?)");
+    }
+    QProcessEnvironment managerEnvironment = Environment();
+    managerEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                              QString::fromLatin1(busAddress.trimmed()));
+
     const QString name = windowManager.value(0);
-    m_windowManager.setProcessEnvironment(Environment());
+    m_windowManager.setProcessEnvironment(managerEnvironment);
     m_windowManager.setStandardOutputFile(m_logs.filePath(QStringLiteral("wm.log")));
     m_windowManager.setStandardErrorFile(m_logs.filePath(QStringLiteral("wm.log")),
                                          QIODevice::Append);

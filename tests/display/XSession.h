@@ -67,6 +67,7 @@ class XSession {
     QTemporaryDir m_logs;
     QProcessEnvironment m_extraEnvironment;
     QProcess m_server;
+    QProcess m_windowManagerBus;
     QProcess m_windowManager;
     QString m_display;
     QSize m_screen;
