@@ -149,7 +149,11 @@ QString XSession::StartServer() {
                     m_logs.filePath(QStringLiteral("Xauthority")), QStringLiteral("-screen"),
                     QStringLiteral("0"),
                     QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    // Without it the server starts afresh whenever its last client leaves, and
+                    // refuses clients meanwhile: the window manager, coming right after the
+                    // check below, could find no display.
+                    QStringLiteral("-noreset")});
     if (!m_server.waitForStarted(5000)) {
         return QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
     }
