@@ -82,18 +82,6 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
     }
     authority.close();
 
-    QString problem;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        problem = StartServer();
-        if (problem.isEmpty()) {
-            break;
-        }
-        Stop(m_server);
-    }
-    if (!problem.isEmpty()) {
-        return problem;
-    }
-
     // Some window managers keep their settings behind the session bus (xfwm4 in xfconf) and
     // never take over without one; this one is theirs alone.
     m_windowManagerBus.start(QStringLiteral("dbus-daemon"),
@@ -110,13 +98,33 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
     if (!busUp || !busAddress.contains('\n')) {
         return QStringLiteral("no session bus for the window manager (is dbus installed?)");
     }
-    QProcessEnvironment managerEnvironment = Environment();
-    managerEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                              QString::fromLatin1(busAddress.trimmed()));
 
+    // The window manager is the server's first client and stays: a server whose last client
+    // leaves starts afresh and refuses clients meanwhile. A display number whose connections
+    // still reach another session's ending server refuses our cookie, and the window manager
+    // ends at once; then another server is tried.
+    QString problem;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        problem = StartServer();
+        if (problem.isEmpty()) {
+            problem = StartWindowManager(windowManager, QString::fromLatin1(busAddress.trimmed()));
+        }
+        if (problem.isEmpty()) {
+            return QString();
+        }
+        Stop(m_windowManager);
+        Stop(m_server);
+    }
+    return problem;
+}
+
+QString XSession::StartWindowManager(const QStringList& windowManager, const QString& bus) {
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
     const QString name = windowManager.value(0);
-    m_windowManager.setProcessEnvironment(managerEnvironment);
-    m_windowManager.setStandardOutputFile(m_logs.filePath(QStringLiteral("wm.log")));
+    m_windowManager.setProcessEnvironment(environment);
+    m_windowManager.setStandardOutputFile(m_logs.filePath(QStringLiteral("wm.log")),
+                                          QIODevice::Append);
     m_windowManager.setStandardErrorFile(m_logs.filePath(QStringLiteral("wm.log")),
                                          QIODevice::Append);
     m_windowManager.start(name, windowManager.mid(1));
@@ -125,13 +133,16 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
     }
     const bool managing = WaitFor(
         [this] {
+            if (m_windowManager.state() == QProcess::NotRunning) {
+                return true;  // it could not open the display
+            }
             const auto root =
                 Run(QStringLiteral("xprop"),
                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
             return root && root->contains(QStringLiteral("window id"));
         },
         20000);
-    if (managing) {
+    if (managing && m_windowManager.state() == QProcess::Running) {
         return QString();
     }
     return QStringLiteral("%1 did not take over display %2 (%3)\n%4")
@@ -149,11 +160,7 @@ QString XSession::StartServer() {
                     m_logs.filePath(QStringLiteral("Xauthority")), QStringLiteral("-screen"),
                     QStringLiteral("0"),
                     QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                    // Without it the server starts afresh whenever its last client leaves, and
-                    // refuses clients meanwhile: the window manager, coming right after the
-                    // check below, could find no display.
-                    QStringLiteral("-noreset")});
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(5000)) {
         return QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
     }
@@ -169,14 +176,7 @@ QString XSession::StartServer() {
         return QStringLiteral("Xvfb did not report its display\n%1").arg(Logs());
     }
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    // The number is ours once a client with our cookie gets through. Until another
-    // session's server on the same number has ended, the connection may reach that one,
-    // which refuses the cookie.
-    const bool reachable = WaitFor(
-        [this] { return Run(QStringLiteral("xprop"), {QStringLiteral("-root")}).has_value(); },
-        10000);
-    return reachable ? QString()
-                     : QStringLiteral("display %1 was not reachable\n%2").arg(m_display, Logs());
+    return QString();
 }
 
 QString XSession::Logs() const {

@@ -63,6 +63,7 @@ class XSession {
 
   private:
     QString StartServer();
+    QString StartWindowManager(const QStringList& windowManager, const QString& bus);
 
     QTemporaryDir m_logs;
     QProcessEnvironment m_extraEnvironment;

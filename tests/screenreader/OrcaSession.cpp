@@ -27,7 +27,11 @@ void EndByPidFile(const QString& path) {
         return;
     }
     const qint64 pid = QString::fromLatin1(file.readAll()).trimmed().toLongLong();
-    if (pid > 1) {
+    // Only while that process is still the one the file names: it may have ended by itself and
+    // its number gone to another process.
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (pid > 1 && comm.open(QIODevice::ReadOnly) &&
+        comm.readAll().trimmed().startsWith("speech-dispatch")) {
         ::kill(static_cast<pid_t>(pid), SIGTERM);
     }
 }
