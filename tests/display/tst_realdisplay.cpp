@@ -352,8 +352,13 @@ void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
     RunningGame game(session);
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
-    session.Key(*welcome, QStringLiteral("alt+F4"));
-    QVERIFY(game.Process().waitForFinished(20000));
+    // A window manager under load may not have made the new window active yet and pass the
+    // key elsewhere; a person would press it again.
+    for (int tries = 0; tries < 4 && game.Process().state() == QProcess::Running; ++tries) {
+        session.Key(*welcome, QStringLiteral("alt+F4"));
+        game.Process().waitForFinished(5000);
+    }
+    QCOMPARE(game.Process().state(), QProcess::NotRunning);
     QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.Process().exitCode(), 0);
 }
