@@ -354,7 +354,7 @@ void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     // A window manager under load may not have made the new window active yet and pass the
     // key elsewhere; a person would press it again.
-    for (int tries = 0; tries < 4 && game.Process().state() == QProcess::Running; ++tries) {
+    for (int tries = 0; tries < 4 && game.Process().state() != QProcess::NotRunning; ++tries) {
         session.Key(*welcome, QStringLiteral("alt+F4"));
         game.Process().waitForFinished(5000);
     }
