@@ -116,10 +116,10 @@ class RunningGame {
                                         {QStringLiteral("-root"), QStringLiteral("-tree")});
         return QStringLiteral("%1 did not appear (the program %2)\n%3\n%4")
             .arg(QString::fromLatin1(what),
-                 m_program.state() == QProcess::Running ? QStringLiteral("runs")
-                                                        : QStringLiteral("ended with %1, %2")
-                                                              .arg(m_program.exitCode())
-                                                              .arg(m_program.errorString()),
+                 m_program.state() != QProcess::NotRunning ? QStringLiteral("runs")
+                                                           : QStringLiteral("ended with %1, %2")
+                                                                 .arg(m_program.exitCode())
+                                                                 .arg(m_program.errorString()),
                  tree.value_or(QStringLiteral("(no window tree)")), m_session.Logs());
     }
 
