@@ -186,13 +186,13 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
     QCOMPARE(game.state(), QProcess::Running);
     QVERIFY(WaitFor([&] { return std::abs(count(red) - board) < board / 10; }));
 
-    // Quit, then Yes, the default answer. Until the question has the focus, Enter presses the
-    // focused Quit button, which asks again.
-    weston.Key(QStringLiteral("alt+q"));
-    for (int tries = 0; tries < 10 && game.state() == QProcess::Running; ++tries) {
-        if (!game.waitForFinished(1500)) {
-            weston.Key(QStringLiteral("Return"));
-        }
+    // Quit, then Yes, the default answer. After the compositor's maximising the keyboard may
+    // come back to the window only later: both keys are pressed again until the program ends.
+    for (int tries = 0; tries < 8 && game.state() != QProcess::NotRunning; ++tries) {
+        weston.Key(QStringLiteral("alt+q"));
+        QTest::qWait(1000);
+        weston.Key(QStringLiteral("Return"));
+        game.waitForFinished(1500);
     }
     QCOMPARE(game.state(), QProcess::NotRunning);
     const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
