@@ -33,6 +33,21 @@ void Stop(QProcess& process) {
     }
 }
 
+std::optional<QString> FirstLine(QProcess& process, int timeoutMs) {
+    QByteArray printed;
+    WaitFor(
+        [&] {
+            process.waitForReadyRead(50);
+            printed += process.readAllStandardOutput();
+            return printed.contains('\n') || process.state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    if (!printed.contains('\n')) {
+        return std::nullopt;
+    }
+    return QString::fromLatin1(printed.left(printed.indexOf('\n')).trimmed());
+}
+
 XSession::~XSession() {
     Stop(m_windowManager);
     Stop(m_windowManagerBus);
@@ -87,15 +102,8 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
     m_windowManagerBus.start(QStringLiteral("dbus-daemon"),
                              {QStringLiteral("--session"), QStringLiteral("--nofork"),
                               QStringLiteral("--print-address=1")});
-    QByteArray busAddress;
-    const bool busUp = WaitFor(
-        [&] {
-            m_windowManagerBus.waitForReadyRead(50);
-            busAddress += m_windowManagerBus.readAllStandardOutput();
-            return busAddress.contains('\n') || m_windowManagerBus.state() == QProcess::NotRunning;
-        },
-        10000);
-    if (!busUp || !busAddress.contains('\n')) {
+    const auto busAddress = FirstLine(m_windowManagerBus, 10000);
+    if (!busAddress) {
         return QStringLiteral("no session bus for the window manager (is dbus installed?)");
     }
 
@@ -107,7 +115,7 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         problem = StartServer();
         if (problem.isEmpty()) {
-            problem = StartWindowManager(windowManager, QString::fromLatin1(busAddress.trimmed()));
+            problem = StartWindowManager(windowManager, *busAddress);
         }
         if (problem.isEmpty()) {
             return QString();
@@ -164,18 +172,11 @@ QString XSession::StartServer() {
     if (!m_server.waitForStarted(5000)) {
         return QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
     }
-    QByteArray number;
-    const bool announced = WaitFor(
-        [&] {
-            m_server.waitForReadyRead(50);
-            number += m_server.readAllStandardOutput();
-            return number.contains('\n') || m_server.state() == QProcess::NotRunning;
-        },
-        20000);
-    if (!announced || !number.contains('\n')) {
+    const auto number = FirstLine(m_server, 20000);
+    if (!number) {
         return QStringLiteral("Xvfb did not report its display\n%1").arg(Logs());
     }
-    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    m_display = QStringLiteral(":") + *number;
     return QString();
 }
 

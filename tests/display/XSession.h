@@ -77,4 +77,8 @@ class XSession {
 /// Stops the process: politely first, then for good.
 void Stop(QProcess& process);
 
+/// The first line the process prints on its standard output, trimmed, once it has printed it;
+/// nothing when it ends or timeoutMs passes first.
+std::optional<QString> FirstLine(QProcess& process, int timeoutMs);
+
 }  // namespace ternio::testing

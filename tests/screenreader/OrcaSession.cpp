@@ -121,19 +121,11 @@ QString OrcaSession::Start() {
     m_bus.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address=1")});
-    QByteArray address;
-    const bool announced = WaitFor(
-        [&] {
-            m_bus.waitForReadyRead(50);
-            address += m_bus.readAllStandardOutput();
-            return address.contains('\n') || m_bus.state() == QProcess::NotRunning;
-        },
-        10000);
-    if (!announced || !address.contains('\n')) {
+    const auto address = FirstLine(m_bus, 10000);
+    if (!address) {
         return QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
     }
-    m_x.AddEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QString::fromLatin1(address.trimmed()));
+    m_x.AddEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
 
     m_orca.setProcessEnvironment(m_x.Environment());
     m_orca.setStandardOutputFile(m_home.filePath(QStringLiteral("orca.log")));
