@@ -6,7 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include "ui/Translations.h"
+#include "translations/Translations.h"
 
 namespace ternio {
 

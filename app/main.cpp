@@ -8,9 +8,10 @@
 
 #include "app/DisplayGuard.h"
 #include "app/PlatformChoice.h"
-#include "ui/Application.h"
-#include "ui/Translations.h"
-#include "ui/frmTernioWelcome.h"
+#include "translations/Translations.h"
+#include "ui/access/Accessibility.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 int main(int /*argc*/, char* argv[]) {
     const ternio::PlatformChoice platform = ternio::ChoosePlatform(ternio::CurrentSession());
@@ -34,6 +35,7 @@ int main(int /*argc*/, char* argv[]) {
     }
     ternio::LoadTranslations();
     ternio::SetUpApplication(QStringLiteral(TERNIO_APP_ID));
+    ternio::InstallAccessibility();
 
     auto* welcome = new ternio::frmTernioWelcome;
     welcome->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/Marks.h"
-#include "ui/modTernio.h"
+#include "ui/windows/modTernio.h"
 
 namespace ternio::testing {
 

@@ -13,17 +13,17 @@
 #include <string>
 
 #include "game/Marks.h"
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/frmTernio.h"
+#include "ui/windows/frmTernio.h"
 
 namespace ternio::testing {
 
 struct GameWindow {
-    explicit GameWindow(float firstDraw = headless::kPersonOpens,
+    explicit GameWindow(float firstDraw = testdoubles::kPersonOpens,
                         const std::string& mark = kMarkX) {
-        auto fixedDraw = std::make_unique<headless::FixedDraw>(firstDraw);
+        auto fixedDraw = std::make_unique<testdoubles::FixedDraw>(firstDraw);
         draw = fixedDraw.get();
         ChooseMarks(mark);
         form = std::make_unique<frmTernio>(std::move(fixedDraw),
@@ -65,7 +65,7 @@ struct GameWindow {
     }
 
     ScriptedBoxes::Log boxes;
-    headless::FixedDraw* draw = nullptr;
+    testdoubles::FixedDraw* draw = nullptr;
     std::unique_ptr<frmTernio> form;
 };
 

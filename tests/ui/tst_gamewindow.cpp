@@ -11,18 +11,18 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/ui/ChosenMarks.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/Application.h"
-#include "ui/TernioIcon.h"
-#include "ui/WinLineOverlay.h"
-#include "ui/frmTernio.h"
+#include "ui/controls/WinLineOverlay.h"
+#include "ui/desktop/Application.h"
+#include "ui/desktop/TernioIcon.h"
+#include "ui/windows/frmTernio.h"
 
 using namespace ternio;
-using ternio::headless::FixedDraw;
+using ternio::testdoubles::FixedDraw;
 using ternio::testing::GameWindow;
 using ternio::testing::ModalBoxes;
 using ternio::testing::ScriptedBoxes;
@@ -278,7 +278,7 @@ void GameWindowTest::winLinesAreDrawnOverTheCells() {
 
 // A click on a cell goes through the rules: the person's mark, then the computer's reply.
 void GameWindowTest::cellClicksPlayTheGame() {
-    GameWindow window(headless::kPersonOpens, kMarkO);
+    GameWindow window(testdoubles::kPersonOpens, kMarkO);
     window.form->Form_Load();
     window.Click({0});
     QCOMPARE(window.Board(), QString("O...X...."));
@@ -290,7 +290,7 @@ void GameWindowTest::cellClicksPlayTheGame() {
 // Loading centres the window and starts the first game; the computer's opening leaves the
 // score labels at "0".
 void GameWindowTest::loadStartsTheFirstGameBeforeShowing() {
-    GameWindow window(headless::kComputerOpens);
+    GameWindow window(testdoubles::kComputerOpens);
     window.form->Form_Load();
     QVERIFY(!window.form->isVisible());
     QCOMPARE(window.boxes.requests.size(), std::size_t{1});
@@ -383,7 +383,7 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
 // The real QMessageBox dialogs, closed by the test: "New Game" with only OK and no icon, shown
 // before the window; "Quit Ternio" with Yes and No, the question icon and Yes the default.
 void GameWindowTest::realMessageBoxesShowTheirTexts() {
-    auto draw = std::make_unique<FixedDraw>(headless::kComputerOpens);
+    auto draw = std::make_unique<FixedDraw>(testdoubles::kComputerOpens);
     testing::ChooseMarks(kMarkX);
     frmTernio form(std::move(draw));
     ModalBoxes boxes(QMessageBox::No);

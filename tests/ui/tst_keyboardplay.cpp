@@ -10,8 +10,8 @@
 
 #include "game/Marks.h"
 #include "tests/ui/GameWindowFixture.h"
-#include "ui/KeyboardCells.h"
-#include "ui/frmTernio.h"
+#include "ui/windows/KeyboardCells.h"
+#include "ui/windows/frmTernio.h"
 
 using namespace ternio;
 using ternio::testing::GameWindow;

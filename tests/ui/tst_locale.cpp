@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <memory>
 
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ModalBoxes.h"
-#include "ui/Application.h"
-#include "ui/Translations.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
+#include "translations/Translations.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 using namespace ternio;
 
@@ -83,7 +83,7 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     QCOMPARE(welcome.windowTitle(), QString("Form2"));
 
     testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>(headless::kPersonOpens));
+    frmTernio game(std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
     QCOMPARE(game.findChild<QLabel*>("Label2")->text(), expected.played);
     QCOMPARE(game.findChild<QLabel*>("Label5")->text(), expected.tied);
     QCOMPARE(game.findChild<QPushButton*>("cmdPlayAgain")->text(), expected.playAgain);

@@ -10,13 +10,13 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/ui/ChosenMarks.h"
 #include "tests/ui/Contrast.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/Application.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 using namespace ternio;
 using ternio::testing::CaptionContrast;
@@ -81,7 +81,7 @@ void OwnedColoursTest::buttonsKeepTheirFacesAndReadableCaptions() {
 
     testing::ScriptedBoxes::Log boxes;
     testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>(),
+    frmTernio game(std::make_unique<testdoubles::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     frmTernioWelcome welcome;
     QWidget* window = name == "cmdOK" ? static_cast<QWidget*>(&welcome) : &game;
