@@ -251,7 +251,7 @@ void AccessibilityTest::messageBoxesAreReadable() {
     form.Form_Load();
     form.show();
     form.close();
-    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
     for (const auto& seen : boxes.seen) {
         const QStringList parts = seen.context.split('|');
         const auto role = static_cast<QAccessible::Role>(parts.first().toInt());
@@ -263,6 +263,7 @@ void AccessibilityTest::messageBoxesAreReadable() {
     QVERIFY(boxes.seen[1].context.contains("Yes") && boxes.seen[1].context.contains("No"));
     boxes.SetAnswer(QMessageBox::Yes);
     form.close();
+    QTRY_VERIFY(!form.isVisible());
 }
 
 void AccessibilityTest::markChoiceIsReadableAndOperable() {

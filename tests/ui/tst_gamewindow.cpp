@@ -102,6 +102,8 @@ class GameWindowTest : public QObject {
     void quitAsksAndNoKeepsEverything_data();
     void quitAsksAndNoKeepsEverything();
     void realMessageBoxesShowTheirTexts();
+    void onlyAYesEndsTheGame_data();
+    void onlyAYesEndsTheGame();
 };
 
 // The style the program runs with.
@@ -365,6 +367,7 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
 
     window.boxes.answers.push_back(MessageBoxAnswer::No);
     close();
+    QTRY_COMPARE(window.boxes.requests.size(), std::size_t{2});
     const MessageBoxRequest& question = window.boxes.requests.back();
     QCOMPARE(QString::fromStdString(question.text), QString("Are you sure you want to quit?"));
     QCOMPARE(QString::fromStdString(question.title), QString("Quit Ternio"));
@@ -377,7 +380,8 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
     QVERIFY(window.Button("cmdPlayAgain")->isEnabled());
 
     close();  // answered Yes
-    QVERIFY(!window.form->isVisible());
+    QTRY_VERIFY(!window.form->isVisible());
+    QCOMPARE(window.boxes.requests.size(), std::size_t{3});
 }
 
 // The real QMessageBox dialogs, closed by the test: "New Game" with only OK and no icon, shown
@@ -405,7 +409,7 @@ void GameWindowTest::realMessageBoxesShowTheirTexts() {
 
     form.show();
     form.close();
-    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
     const ModalBoxes::Seen& quit = boxes.seen[1];
     QCOMPARE(quit.title, QString("Quit Ternio"));
     QCOMPARE(quit.text, QString("Are you sure you want to quit?"));
@@ -419,8 +423,67 @@ void GameWindowTest::realMessageBoxesShowTheirTexts() {
 
     boxes.SetAnswer(QMessageBox::Yes);
     form.close();
+    QTRY_VERIFY(!form.isVisible());
     QCOMPARE(boxes.seen.size(), std::size_t{3});
-    QVERIFY(!form.isVisible());
+}
+
+// However the question was asked, close requests that come while it is open (the close box again,
+// a task bar's Close) neither end the game nor ask again; No keeps everything, Yes closes.
+void GameWindowTest::onlyAYesEndsTheGame_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Quit clicked") << "click";
+    QTest::newRow("Alt+Q") << "alt+q";
+    QTest::newRow("Enter on Quit") << "enter";
+    QTest::newRow("close box") << "close";
+}
+
+void GameWindowTest::onlyAYesEndsTheGame() {
+    QFETCH(QString, way);
+    testing::ChooseMarks(kMarkX);
+    frmTernio form(std::make_unique<FixedDraw>(testdoubles::kPersonOpens));
+    ModalBoxes boxes(QMessageBox::No);
+    form.Form_Load();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.findChild<QLabel*>("lblBox(0)"), Qt::LeftButton);
+    const QString cornerAfterMove = form.findChild<QLabel*>("lblBox(0)")->text();
+    QPushButton* quit = form.findChild<QPushButton*>("cmdQuit");
+    // A close request as the window system delivers it: granted when the event comes back
+    // accepted, and the window system then takes the window away.
+    boxes.probe = [&form] {
+        QCloseEvent request;
+        QCoreApplication::sendEvent(form.windowHandle(), &request);
+        return QString(request.isAccepted() ? "granted" : "refused");
+    };
+    const auto ask = [&] {
+        if (way == "click") {
+            QTest::mouseClick(quit, Qt::LeftButton);
+        } else if (way == "alt+q") {
+            QTest::keyClick(&form, Qt::Key_Q, Qt::AltModifier);
+        } else if (way == "enter") {
+            quit->setFocus();
+            QTest::keyClick(quit, Qt::Key_Return);
+        } else {
+            form.close();
+        }
+    };
+
+    ask();
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
+    QCOMPARE(boxes.seen[1].title, QString("Quit Ternio"));
+    QCOMPARE(boxes.seen[1].context, QString("refused"));
+    QTest::qWait(100);  // nothing the folded requests left behind may ask again
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.findChild<QLabel*>("lblBox(0)")->text(), cornerAfterMove);
+
+    boxes.probe = nullptr;
+    boxes.SetAnswer(QMessageBox::Yes);
+    form.activateWindow();  // the offscreen platform hands no focus back after a box
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ask();
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(boxes.seen.size(), std::size_t{3});
 }
 
 QTEST_MAIN(GameWindowTest)

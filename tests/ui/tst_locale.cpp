@@ -103,7 +103,7 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     game.Form_Load();
     game.show();
     game.close();  // answered No
-    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
     QCOMPARE(boxes.seen[0].title, expected.newGameTitle);
     QCOMPARE(boxes.seen[0].text, expected.personFirst);
     QCOMPARE(boxes.seen[0].context, expected.ok);
@@ -114,6 +114,7 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     QCOMPARE(boxes.seen[1].context, yesNo.join('|'));
     boxes.SetAnswer(QMessageBox::Yes);
     game.close();
+    QTRY_VERIFY(!game.isVisible());
 }
 
 QTEST_MAIN(LocaleTest)

@@ -128,12 +128,25 @@ void frmTernio::Form_Unload(std::int16_t& Cancel) {
 }
 
 void frmTernio::closeEvent(QCloseEvent* event) {
-    std::int16_t cancel = 0;
-    Form_Unload(cancel);
-    if (cancel != 0) {
-        event->ignore();
-    } else {
+    if (m_quitConfirmed) {
         event->accept();
+        return;
+    }
+    // Only a Yes ends the game. The question is asked once this close has been turned down,
+    // never inside it: while a close is under way the toolkit takes every further close request
+    // as granted. Requests that come while the question is pending or open are folded into it.
+    event->ignore();
+    if (!m_quitQuestionPending) {
+        m_quitQuestionPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                // Unless the question it asked for has been answered meanwhile.
+                if (m_quitQuestionPending) {
+                    cmdQuit_Click();
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -210,7 +223,19 @@ QString frmTernio::ScoreSummary() const {
 }
 
 void frmTernio::cmdQuit_Click() {
-    close();
+    // The question comes before the close, not inside it (see closeEvent).
+    if (m_askingToQuit) {
+        return;
+    }
+    m_askingToQuit = true;
+    std::int16_t cancel = 0;
+    Form_Unload(cancel);
+    m_askingToQuit = false;
+    m_quitQuestionPending = false;
+    if (cancel == 0) {
+        m_quitConfirmed = true;
+        close();
+    }
 }
 
 void frmTernio::tmrFlash_Timer() {

@@ -38,7 +38,9 @@ class frmTernio final : public QWidget, private GameControls {
     /// starts the first game, so the first announcement comes before the window appears.
     void Form_Load();
 
-    /// Asks before the window closes; a non-zero Cancel keeps it open, exactly as it was.
+    /// Asks before the window closes; a non-zero Cancel keeps it open, exactly as it was. Every
+    /// way of closing the window (Quit, its close box, the system) comes here, one question at
+    /// a time, before the window closes.
     void Form_Unload(std::int16_t& Cancel);
 
     [[nodiscard]] const TernioGame& Game() const { return m_game; }
@@ -91,6 +93,10 @@ class frmTernio final : public QWidget, private GameControls {
     QStringList m_narration;
     bool m_resultToTell = false;
     bool m_shownBefore = false;
+    /// The quit question: asked for by a close request, on screen, answered Yes.
+    bool m_quitQuestionPending = false;
+    bool m_askingToQuit = false;
+    bool m_quitConfirmed = false;
 
     std::unique_ptr<FirstMoverDraw> m_draw;
     std::unique_ptr<MessageBoxPresenter> m_boxes;
