@@ -8,6 +8,7 @@
 
 #include "app/DisplayGuard.h"
 #include "app/PlatformChoice.h"
+#include "app/ScaleFactors.h"
 #include "translations/Translations.h"
 #include "ui/access/Accessibility.h"
 #include "ui/desktop/Application.h"
@@ -20,6 +21,7 @@ int main(int /*argc*/, char* argv[]) {
         return 1;
     }
     ternio::Apply(platform);
+    ternio::DropInvalidScaleFactors();
     // GTK's own screen reader bridge comes into the process with the GTK platform theme and
     // registers a second application that never answers; screen readers asking it hang.
     setenv("NO_AT_BRIDGE", "1", 1);
