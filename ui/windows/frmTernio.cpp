@@ -19,6 +19,7 @@
 #include "ui/desktop/WaylandWindowStates.h"
 #include "ui/windows/CellNames.h"
 #include "ui/windows/GameWindowLayout.h"
+#include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/KeyboardCells.h"
 #include "ui/windows/modTernio.h"
 
@@ -59,6 +60,7 @@ frmTernio::frmTernio(std::unique_ptr<FirstMoverDraw> draw,
     setAutoFillBackground(true);
     CreateControls();
     KeepNormalSizeOnWayland(*this);
+    KeepOnScreen(*this);
 }
 
 frmTernio::~frmTernio() = default;

@@ -12,6 +12,7 @@
 #include "ui/controls/FrameBox.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/desktop/WaylandWindowStates.h"
+#include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/WelcomeWindowLayout.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/modTernio.h"
@@ -37,6 +38,7 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     SetColour(*this, QPalette::Window, kBackground);
     setAutoFillBackground(true);
     KeepNormalSizeOnWayland(*this);
+    KeepOnScreen(*this);
 
     CreateLabel(this, kWelcomeLabel);
 
