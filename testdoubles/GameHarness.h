@@ -6,19 +6,21 @@
 
 #include <string>
 
-#include "game/GameEnd.h"
 #include "game/Marks.h"
 #include "game/TernioGame.h"
+#include "game/TurnFlow.h"
 #include "opponent/ComputerOpponent.h"
 #include "testdoubles/FakeControls.h"
 #include "testdoubles/FixedDraw.h"
+#include "testdoubles/RecordedEvents.h"
 
 namespace ternio::testdoubles {
 
-/// Passes the computer player's calls on to the game and counts them.
-class GameEndSpy final : public GameEnd {
+/// Passes the computer player's calls on to the game and counts the ends of games.
+class TurnFlowSpy final : public TurnFlow {
   public:
-    explicit GameEndSpy(GameEnd& target) : m_target(target) {}
+    explicit TurnFlowSpy(TurnFlow& target) : m_target(target) {}
+    void PlaceComputerMark(CellIndex cell) override { m_target.PlaceComputerMark(cell); }
     void GameOver(GameResult result, LineIndex line) override {
         ++gameOverCalls;
         m_target.GameOver(result, line);
@@ -31,14 +33,14 @@ class GameEndSpy final : public GameEnd {
     int checkTieCalls = 0;
 
   private:
-    GameEnd& m_target;
+    TurnFlow& m_target;
 };
 
 struct GameHarness {
     explicit GameHarness(const std::string& playerMark = kMarkX, float firstDraw = kPersonOpens)
         : marks(MarksForPlayer(playerMark)),
           draw(firstDraw),
-          game(controls, RefsTo(marks), this->draw),
+          game(controls, RefsTo(marks), this->draw, events),
           spy(game),
           opponent(controls, RefsTo(marks), spy) {
         game.SetComputerPlayer(opponent);
@@ -55,8 +57,9 @@ struct GameHarness {
     Marks marks;
     FakeControls controls;
     FixedDraw draw;
+    RecordedEvents events;
     TernioGame game;
-    GameEndSpy spy;
+    TurnFlowSpy spy;
     ComputerOpponent opponent;
 };
 

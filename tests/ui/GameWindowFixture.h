@@ -14,8 +14,8 @@
 
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
+#include "tests/ui/TestMarks.h"
 #include "ui/windows/frmTernio.h"
 
 namespace ternio::testing {
@@ -25,8 +25,7 @@ struct GameWindow {
                         const std::string& mark = kMarkX) {
         auto fixedDraw = std::make_unique<testdoubles::FixedDraw>(firstDraw);
         draw = fixedDraw.get();
-        ChooseMarks(mark);
-        form = std::make_unique<frmTernio>(std::move(fixedDraw),
+        form = std::make_unique<frmTernio>(PersonPlays(mark), std::move(fixedDraw),
                                            std::make_unique<ScriptedBoxes>(boxes));
     }
 

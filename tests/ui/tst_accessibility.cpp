@@ -11,9 +11,9 @@
 
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
+#include "tests/ui/TestMarks.h"
 #include "ui/access/Accessibility.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
@@ -241,8 +241,8 @@ void AccessibilityTest::aHiddenWindowSendsNoEvents() {
 
 // The real boxes expose their title, their message and their buttons.
 void AccessibilityTest::messageBoxesAreReadable() {
-    testing::ChooseMarks(kMarkX);
-    frmTernio form(std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
+    frmTernio form(testing::PersonPlays(kMarkX),
+                   std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
     testing::ModalBoxes boxes(QMessageBox::No);
     boxes.probe = [] {
         QAccessibleInterface* face = Accessible(QApplication::activeModalWidget());

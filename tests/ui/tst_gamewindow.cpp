@@ -12,10 +12,10 @@
 
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
+#include "tests/ui/TestMarks.h"
 #include "ui/controls/WinLineOverlay.h"
 #include "ui/desktop/Application.h"
 #include "ui/desktop/TernioIcon.h"
@@ -388,8 +388,7 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
 // before the window; "Quit Ternio" with Yes and No, the question icon and Yes the default.
 void GameWindowTest::realMessageBoxesShowTheirTexts() {
     auto draw = std::make_unique<FixedDraw>(testdoubles::kComputerOpens);
-    testing::ChooseMarks(kMarkX);
-    frmTernio form(std::move(draw));
+    frmTernio form(testing::PersonPlays(kMarkX), std::move(draw));
     ModalBoxes boxes(QMessageBox::No);
     boxes.probe = [&form] {
         return QStringLiteral("window %1, cell 4 '%2'")
@@ -439,8 +438,8 @@ void GameWindowTest::onlyAYesEndsTheGame_data() {
 
 void GameWindowTest::onlyAYesEndsTheGame() {
     QFETCH(QString, way);
-    testing::ChooseMarks(kMarkX);
-    frmTernio form(std::make_unique<FixedDraw>(testdoubles::kPersonOpens));
+    frmTernio form(testing::PersonPlays(kMarkX),
+                   std::make_unique<FixedDraw>(testdoubles::kPersonOpens));
     ModalBoxes boxes(QMessageBox::No);
     form.Form_Load();
     form.show();

@@ -10,8 +10,8 @@
 
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
+#include "tests/ui/TestMarks.h"
 #include "ui/controls/WinLineOverlay.h"
 #include "ui/desktop/TernioIcon.h"
 #include "ui/windows/frmTernio.h"
@@ -67,8 +67,7 @@ void HighDensityTest::screenHasRatioTwo() {
 }
 
 void HighDensityTest::controlsHaveTwiceTheirDevicePixels() {
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<testdoubles::FixedDraw>());
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>());
     frmTernioWelcome welcome;
     for (QWidget* window : {static_cast<QWidget*>(&game), static_cast<QWidget*>(&welcome)}) {
         window->show();
@@ -91,8 +90,7 @@ void HighDensityTest::controlsHaveTwiceTheirDevicePixels() {
 // The top row's line is 2 logical pixels on whole pixels: 4 device rows of pure yellow with pure
 // red on either side, where a smoothed upscale would leave mixed colours at the edges.
 void HighDensityTest::winLineStaysSharp() {
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<testdoubles::FixedDraw>());
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>());
     game.findChild<WinLineOverlay*>()->SetLineVisible(0, true);
     const QImage ratio1 = RenderAt(game, 1.0);
     const QImage ratio2 = game.grab().toImage();
@@ -114,8 +112,7 @@ void HighDensityTest::winLineStaysSharp() {
 // scaled up does not.
 void HighDensityTest::marksAndTextsAreDrawnAtTheDensity() {
     testing::ScriptedBoxes::Log boxes;
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<testdoubles::FixedDraw>(),
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     game.Form_Load();
     QTest::mouseClick(game.findChild<QLabel*>("lblBox(0)"), Qt::LeftButton);
@@ -182,8 +179,7 @@ void HighDensityTest::iconHasAScalableVersion() {
 // welcome window still fits and is centred as always.
 void HighDensityTest::aWindowLargerThanTheScreenKeepsItsCornerOnIt() {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<testdoubles::FixedDraw>());
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>());
     QVERIFY(game.width() > room.width() && game.height() > room.height());
     modTernio::CenterForm(game);
     QCOMPARE(game.pos(), room.topLeft());

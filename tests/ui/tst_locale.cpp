@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ModalBoxes.h"
+#include "tests/ui/TestMarks.h"
 #include "translations/Translations.h"
 #include "ui/desktop/Application.h"
 #include "ui/windows/frmTernio.h"
@@ -82,8 +82,8 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     QCOMPARE(welcome.findChild<QGroupBox*>("Frame1")->title(), expected.frame);
     QCOMPARE(welcome.windowTitle(), QString("Form2"));
 
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
+    frmTernio game(testing::PersonPlays(kMarkX),
+                   std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
     QCOMPARE(game.findChild<QLabel*>("Label2")->text(), expected.played);
     QCOMPARE(game.findChild<QLabel*>("Label5")->text(), expected.tied);
     QCOMPARE(game.findChild<QPushButton*>("cmdPlayAgain")->text(), expected.playAgain);

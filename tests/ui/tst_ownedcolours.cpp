@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/Contrast.h"
 #include "tests/ui/ScriptedBoxes.h"
+#include "tests/ui/TestMarks.h"
 #include "ui/desktop/Application.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
@@ -80,8 +80,7 @@ void OwnedColoursTest::buttonsKeepTheirFacesAndReadableCaptions() {
     QFETCH(QColor, face);
 
     testing::ScriptedBoxes::Log boxes;
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<testdoubles::FixedDraw>(),
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     frmTernioWelcome welcome;
     QWidget* window = name == "cmdOK" ? static_cast<QWidget*>(&welcome) : &game;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "game/ClockSeededDraw.h"
+#include "game/GameTexts.h"
 #include "ui/access/Announcer.h"
 #include "ui/controls/CellLabel.h"
 #include "ui/controls/ControlFactory.h"
@@ -43,15 +44,15 @@ std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresent
 
 }  // namespace
 
-frmTernio::frmTernio(std::unique_ptr<FirstMoverDraw> draw,
+frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
                      std::unique_ptr<MessageBoxPresenter> boxes)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_draw(OrClockDraw(std::move(draw))),
       m_boxes(OrQtBoxes(std::move(boxes))),
-      m_game(*this, {modTernio::strPlayer, modTernio::strComputer}, *m_draw),
-      m_opponent(*this, {modTernio::strPlayer, modTernio::strComputer}, m_game) {
-    Q_ASSERT(!modTernio::strPlayer.empty() && !modTernio::strComputer.empty());
+      m_game(*this, marks, *m_draw, *this),
+      m_opponent(*this, marks, m_game) {
+    Q_ASSERT(!marks.player.empty() && !marks.computer.empty());
     m_game.SetComputerPlayer(m_opponent);
     setObjectName(QStringLiteral("frmTernio"));
     setWindowTitle(QString::fromLatin1(gamelayout::kTitle));
@@ -207,10 +208,6 @@ void frmTernio::SpeakNarration() {
     if (!isVisible()) {
         return;
     }
-    if (m_resultToTell) {
-        m_narration.append(Label(LabelId::Wins)->text() + QLatin1Char(' ') + ScoreSummary());
-        m_resultToTell = false;
-    }
     if (!m_narration.isEmpty()) {
         announcer->Announce(m_narration.join(QLatin1Char(' ')));
         m_narration.clear();
@@ -269,27 +266,16 @@ std::string frmTernio::CellText(CellIndex cell) const {
 }
 
 void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
-    const QString mark = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    lblBox.at(static_cast<std::size_t>(cell))->SetMark(mark);
-    if (!mark.isEmpty()) {
-        //: A move as a screen reader says it: %1 the mark (X or O), %2 the cell in lower case,
-        //: "X top left."
-        Narrate(tr("%1 %2.").arg(mark, CellPositionName(cell).toLower()));
-    }
+    lblBox.at(static_cast<std::size_t>(cell))
+        ->SetMark(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
-    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QLabel* target = Label(label);
-    if (label != LabelId::Wins) {
-        target->setText(value);
-        return;
-    }
-    // The game's banners are English and shown in the person's language. Only the end of a
-    // game sets the banner's text; the result is told once, with the scores, when the event
-    // that ended the game has been handled.
-    target->setText(QCoreApplication::translate("Game", std::string(text).c_str()));
-    m_resultToTell = true;
+    // The game's banners are English and shown in the person's language.
+    const std::string value(text);
+    Label(label)->setText(label == LabelId::Wins
+                              ? QCoreApplication::translate("Game", value.c_str())
+                              : QString::fromStdString(value));
 }
 
 // Visibility here is the label's own flag, as the rules see it, whether or not the window
@@ -314,10 +300,6 @@ void frmTernio::SetTimerEnabled(TimerId timer, bool enabled) {
     QTimer& target = Timer(timer);
     if (!enabled) {
         target.stop();
-        if (timer == TimerId::Flash) {
-            // The flashing stops as the next game starts; so does the announcement of the result.
-            announcer->Withdraw();
-        }
     } else if (!target.isActive()) {
         target.start();
     }
@@ -326,6 +308,25 @@ void frmTernio::SetTimerEnabled(TimerId timer, bool enabled) {
 MessageBoxAnswer frmTernio::ShowMessageBox(const MessageBoxRequest& request) {
     // Before the window is first shown the box stands alone, centred on the screen.
     return m_boxes->Show(isVisible() ? this : nullptr, request);
+}
+
+void frmTernio::GameStarted(Opener /*opener*/) {
+    // The box that opens the game says who moves first; the last game's result is over.
+    announcer->Withdraw();
+}
+
+void frmTernio::MarkPlaced(CellIndex cell, std::string_view mark) {
+    //: A move as a screen reader says it: %1 the mark (X or O), %2 the cell in lower case,
+    //: "X top left."
+    Narrate(tr("%1 %2.").arg(QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())),
+                             CellPositionName(cell).toLower()));
+}
+
+void frmTernio::GameEnded(GameResult result, LineIndex /*line*/) {
+    // Told once, with the scores, after the move that ended the game; the flashing banner
+    // shows it but never says it again.
+    Narrate(QCoreApplication::translate("Game", texts::BannerFor(result)) + QLatin1Char(' ') +
+            ScoreSummary());
 }
 
 }  // namespace ternio

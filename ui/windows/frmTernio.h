@@ -10,9 +10,12 @@
 #include <memory>
 
 #include "game/GameControls.h"
+#include "game/GameEvents.h"
+#include "game/Marks.h"
 #include "game/TernioGame.h"
 #include "opponent/ComputerOpponent.h"
 #include "ui/windows/MessageBoxPresenter.h"
+#include "ui/windows/modTernio.h"
 
 class QLabel;
 class QPushButton;
@@ -23,14 +26,17 @@ class CellLabel;
 class Announcer;
 class WinLineOverlay;
 
-/// Its controls are the game state: the rules read and write them through GameControls.
-class frmTernio final : public QWidget, private GameControls {
+/// Its controls are the game state: the rules read and write them through GameControls. What
+/// happens in the game reaches it through GameEvents, which it tells screen readers.
+class frmTernio final : public QWidget, private GameControls, private GameEvents {
     Q_OBJECT
 
   public:
-    /// The game plays the marks of the shared module, which must be set before. The draw and
-    /// the presenter default to the real ones: the clock-seeded draw and QMessageBox dialogs.
-    explicit frmTernio(std::unique_ptr<FirstMoverDraw> draw = nullptr,
+    /// The game plays marks, by default those of the shared module, which the welcome window
+    /// sets before it makes this window; the strings must outlive the window. The draw and the
+    /// presenter default to the real ones: the clock-seeded draw and QMessageBox dialogs.
+    explicit frmTernio(MarkRefs marks = modTernio::Marks(),
+                       std::unique_ptr<FirstMoverDraw> draw = nullptr,
                        std::unique_ptr<MessageBoxPresenter> boxes = nullptr);
     ~frmTernio() override;
 
@@ -61,8 +67,7 @@ class frmTernio final : public QWidget, private GameControls {
 
     /// Notes what a screen reader should hear of the event being handled.
     void Narrate(const QString& phrase);
-    /// Speaks what was noted, with the result of a game that has just ended; once the window is
-    /// on screen, for until then nobody can hear it.
+    /// Speaks what was noted; once the window is on screen, for until then nobody can hear it.
     void SpeakNarration();
     /// What the scoreboard says: "Played 3, won 1, lost 1, tied 1."
     QString ScoreSummary() const;
@@ -81,6 +86,11 @@ class frmTernio final : public QWidget, private GameControls {
     void SetTimerEnabled(TimerId timer, bool enabled) override;
     MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override;
 
+    // GameEvents
+    void GameStarted(Opener opener) override;
+    void MarkPlaced(CellIndex cell, std::string_view mark) override;
+    void GameEnded(GameResult result, LineIndex line) override;
+
     std::array<CellLabel*, kCellCount> lblBox{};
     WinLineOverlay* linWin = nullptr;
     /// The banner lblWins and the scoreboard's value labels, indexed by LabelId.
@@ -91,7 +101,6 @@ class frmTernio final : public QWidget, private GameControls {
     QTimer tmrFlash{this};
 
     QStringList m_narration;
-    bool m_resultToTell = false;
     bool m_shownBefore = false;
     /// The quit question: asked for by a close request, on screen, answered Yes.
     bool m_quitQuestionPending = false;

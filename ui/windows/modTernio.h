@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/Marks.h"
+
 class QWidget;
 
 namespace ternio::modTernio {
@@ -13,6 +15,11 @@ namespace ternio::modTernio {
 /// game window. Empty until then.
 inline std::string strPlayer;
 inline std::string strComputer;
+
+/// The two marks as the game reads them.
+[[nodiscard]] inline MarkRefs Marks() {
+    return {strPlayer, strComputer};
+}
 
 /// Places the whole window, frame and title bar included, in the middle of its screen. Where
 /// the window manager frames the window only after it is shown, the window is placed again as

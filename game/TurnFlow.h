@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// How a game is brought to its end, as the computer player sees it.
+// The turn flow as the computer player sees it: where it plays its mark and how it ends a game.
 #pragma once
 
 #include "game/BoardTypes.h"
@@ -8,9 +8,12 @@
 namespace ternio {
 
 /// Implemented by the turn flow, which owns the scoreboard and the game-over flag.
-class GameEnd {
+class TurnFlow {
   public:
-    virtual ~GameEnd() = default;
+    virtual ~TurnFlow() = default;
+
+    /// Writes the computer's mark into a free cell, and tells the game's listener.
+    virtual void PlaceComputerMark(CellIndex cell) = 0;
 
     /// Ends the game: banner, win line (not for a tie), scoreboard, flashing, Play Again.
     virtual void GameOver(GameResult result, LineIndex line) = 0;
@@ -19,9 +22,9 @@ class GameEnd {
     virtual bool CheckTie() = 0;
 
   protected:
-    GameEnd() = default;
-    GameEnd(const GameEnd&) = default;
-    GameEnd& operator=(const GameEnd&) = default;
+    TurnFlow() = default;
+    TurnFlow(const TurnFlow&) = default;
+    TurnFlow& operator=(const TurnFlow&) = default;
 };
 
 }  // namespace ternio
