@@ -64,7 +64,10 @@ void SoakTest::randomInputKeepsTheGameWhole() {
     while (keepGoing()) {
         ++actions;
         window.draw->next = anyDraw(random);
-        switch (static_cast<Action>(anyAction(random))) {
+        const auto action = static_cast<Action>(anyAction(random));
+
+        const QString before = window.Board() + (playAgain->isEnabled() ? " over" : " running");
+        switch (action) {
             case Action::ClickCell:
                 QTest::mouseClick(window.Cell(anyCell(random)), Qt::LeftButton);
                 break;
@@ -109,7 +112,12 @@ void SoakTest::randomInputKeepsTheGameWhole() {
             ++gamesEnded;
         }
         wasOver = over;
-        QCOMPARE(played, gamesEnded);
+        QVERIFY2(played == gamesEnded,
+                 qPrintable(QStringLiteral("action %1 from %2 to %3: played %4, ended %5")
+                                .arg(static_cast<int>(action))
+                                .arg(before, board)
+                                .arg(played)
+                                .arg(gamesEnded)));
         if (!over) {
             QVERIFY(banner->isHidden());
             QVERIFY(!window.Timer()->isActive());

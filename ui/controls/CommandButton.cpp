@@ -4,12 +4,15 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 namespace ternio {
 
 namespace {
 
 const QColor kBorder(64, 64, 64);
+// How long an access key shows its button pressed, as Qt's own buttons do.
+constexpr int kAccessKeyPressMs = 100;
 constexpr int kFocusInset = 3;
 
 bool IsPlainEnter(const QKeyEvent& event) {
@@ -18,6 +21,34 @@ bool IsPlainEnter(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    m_accessKeyRelease.setSingleShot(true);
+    m_accessKeyRelease.setInterval(kAccessKeyPressMs);
+    connect(&m_accessKeyRelease, &QTimer::timeout, this, [this] {
+        setDown(false);
+        click();
+    });
+}
+
+bool CommandButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        if (isEnabled() && !m_accessKeyRelease.isActive()) {
+            setDown(true);
+            m_accessKeyRelease.start();
+        }
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void CommandButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_accessKeyRelease.isActive()) {
+        m_accessKeyRelease.stop();
+        setDown(false);
+    }
+    QPushButton::changeEvent(event);
+}
 
 // Enter works as Space does: down on the press, clicked on the release. Some platform themes
 // make Qt's button do the same with Enter; pressing on the press and clicking on a timer, as a

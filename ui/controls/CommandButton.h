@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace ternio {
 
@@ -16,7 +17,7 @@ class CommandButton final : public QPushButton {
     Q_OBJECT
 
   public:
-    using QPushButton::QPushButton;
+    CommandButton(const QString& text, QWidget* parent);
 
     /// The caption of a disabled button: still readable on a light face, but plainly not black.
     static constexpr QRgb kDisabledCaption = qRgb(96, 96, 96);
@@ -26,8 +27,15 @@ class CommandButton final : public QPushButton {
     /// dialogs. A default button leaves Enter to its window, which presses it wherever the
     /// focus is.
     void keyPressEvent(QKeyEvent* event) override;
+    /// Its access key shows it pressed for a moment, then clicks it; a button disabled in that
+    /// moment is not clicked, even when it is enabled again before the moment is over.
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QTimer m_accessKeyRelease;
 };
 
 }  // namespace ternio
