@@ -4,59 +4,184 @@
 <context>
     <name>Cells</name>
     <message>
-        <source>Top left</source>
-        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s left cell.</extracomment>
-        <translation>Linksboven</translation>
+        <source>Top left, %1</source>
+        <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Top</source>
-        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s middle cell.</extracomment>
-        <translation>Boven</translation>
+        <source>Top, %1</source>
+        <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Top right</source>
-        <extracomment>A cell&apos;s name for screen readers: the top row&apos;s right cell.</extracomment>
-        <translation>Rechtsboven</translation>
+        <source>Top right, %1</source>
+        <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <extracomment>A cell&apos;s name for screen readers: the middle row&apos;s left cell.</extracomment>
-        <translation>Links</translation>
+        <source>Left, %1</source>
+        <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Centre</source>
-        <extracomment>A cell&apos;s name for screen readers: the middle cell of the board.</extracomment>
-        <translation>Midden</translation>
+        <source>Centre, %1</source>
+        <extracomment>A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Right</source>
-        <extracomment>A cell&apos;s name for screen readers: the middle row&apos;s right cell.</extracomment>
-        <translation>Rechts</translation>
+        <source>Right, %1</source>
+        <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bottom left</source>
-        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s left cell.</extracomment>
-        <translation>Linksonder</translation>
+        <source>Bottom left, %1</source>
+        <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bottom</source>
-        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s middle cell.</extracomment>
-        <translation>Onder</translation>
+        <source>Bottom, %1</source>
+        <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bottom right</source>
-        <extracomment>A cell&apos;s name for screen readers: the bottom row&apos;s right cell.</extracomment>
-        <translation>Rechtsonder</translation>
+        <source>Bottom right, %1</source>
+        <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>A cell for screen readers: %1 its name, %2 its mark or &quot;empty&quot;, &quot;Top left, X&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <source>Top left, empty</source>
+        <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>empty</source>
-        <extracomment>The content of a free cell, for screen readers: &quot;Top left, empty&quot;.</extracomment>
-        <translation>leeg</translation>
+        <source>Top, empty</source>
+        <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top right, empty</source>
+        <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left, empty</source>
+        <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre, empty</source>
+        <extracomment>A cell as a screen reader names it, the middle cell of the board, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right, empty</source>
+        <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom left, empty</source>
+        <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom, empty</source>
+        <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom right, empty</source>
+        <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 top left.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s left cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 top.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s middle cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 top right.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s right cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 centre.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the board. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 right.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bottom left.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s left cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bottom.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s middle cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bottom right.</source>
+        <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s right cell. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top left is taken.</source>
+        <extracomment>Said when a key or a click chooses the top row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top is taken.</source>
+        <extracomment>Said when a key or a click chooses the top row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top right is taken.</source>
+        <extracomment>Said when a key or a click chooses the top row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left is taken.</source>
+        <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre is taken.</source>
+        <extracomment>Said when a key or a click chooses the middle cell of the board, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right is taken.</source>
+        <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom left is taken.</source>
+        <extracomment>Said when a key or a click chooses the bottom row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom is taken.</source>
+        <extracomment>Said when a key or a click chooses the bottom row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom right is taken.</source>
+        <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -223,43 +348,33 @@
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
         <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation>ternio: %1="%2" wordt genegeerd: schaalfactoren zijn positieve getallen; het spel start op schaal 1</translation>
+        <translation>ternio: %1=&quot;%2&quot; wordt genegeerd: schaalfactoren zijn positieve getallen; het spel start op schaal 1</translation>
     </message>
 </context>
 <context>
     <name>ternio::frmTernio</name>
-    <message>
-        <source>The game is over: %1 plays again.</source>
-        <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>Het spel is voorbij: %1 speelt opnieuw.</translation>
-    </message>
-    <message>
-        <source>%1 is taken.</source>
-        <extracomment>Said when a key or click chooses an occupied cell; %1 is the cell, such as &quot;Top left&quot;.</extracomment>
-        <translation>%1 is bezet.</translation>
-    </message>
-    <message>
-        <source>Digit keys 1 to 9 play the cells.</source>
-        <extracomment>Said when the game window appears, for players who cannot see the board.</extracomment>
-        <translation>De cijfertoetsen 1 tot 9 spelen de vakjes.</translation>
-    </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
         <translation>Gespeeld %1, gewonnen %2, verloren %3, gelijk %4.</translation>
     </message>
     <message>
-        <source>%1 %2.</source>
-        <extracomment>A move as a screen reader says it: %1 the mark (X or O), %2 the cell in lower case, &quot;X top left.&quot;</extracomment>
-        <translation>%1 %2.</translation>
+        <source>The game is over. Press %1 to play again.</source>
+        <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
+        <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ternio::frmTernioWelcome</name>
     <message>
-        <source>%1. %2 is selected.</source>
-        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption, then the mark that is selected.</extracomment>
-        <translation>%1. %2 is gekozen.</translation>
+        <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
+        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -23,16 +23,19 @@ struct Step {
 
 /// The person plays O, so the computer plays X.
 QList<Step> PersonOpensAndWins(const QString& score) {
-    return {{"1", "O top left. X centre."},          {"1", "Top left is taken."},
-            {"9", "O bottom right. X top right."},   {"7", "O bottom left. X left."},
-            {"8", "O bottom. YOU WIN !!! " + score}, {"5", "The game is over: Alt+P plays again."}};
+    return {{"1", "O top left. X centre."},
+            {"1", "Top left is taken."},
+            {"9", "O bottom right. X top right."},
+            {"7", "O bottom left. X left."},
+            {"8", "O bottom. YOU WIN !!! " + score},
+            {"5", "The game is over. Press Alt+P to play again."}};
 }
 
 QList<Step> ComputerOpensAndWins(const QString& score) {
     return {{"2", "O top. X top left."},
             {"5", "Centre is taken."},
             {"3", "O top right. X bottom right. YOU LOSE !!! " + score},
-            {"5", "The game is over: Alt+P plays again."}};
+            {"5", "The game is over. Press Alt+P to play again."}};
 }
 
 QString Score(int played, int won, int lost) {
@@ -127,7 +130,8 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
                                               orca.Spoken().right(400)));
         if (round == 0) {
             // The game window appears: its name, the keys, and the computer's opening.
-            QVERIFY2(heard.contains("Digit keys 1 to 9 play the cells."), qPrintable(heard));
+            QVERIFY2(heard.contains("Press 1 to 9 to play a cell, row by row from the top left."),
+                     qPrintable(heard));
             QVERIFY2(heard.contains("Ternio"), qPrintable(heard));
         }
         if (computerOpens && !heard.contains("X centre.")) {

@@ -141,18 +141,18 @@ void AccessibilityTest::eventsAreAnnouncedOnce_data() {
     QTest::addColumn<bool>("opensAgain");       // the computer opens the next game as well
     QTest::newRow("person opens and wins")
         << testdoubles::kPersonOpens << QList<int>{0, 0, 8, 6, 7, 2}
-        << QStringList{"Digit keys 1 to 9 play the cells.",
+        << QStringList{"Press 1 to 9 to play a cell, row by row from the top left.",
                        "X top left. O centre.",
                        "Top left is taken.",
                        "X bottom right. O top right.",
                        "X bottom left. O left.",
                        "X bottom. YOU WIN !!! Played 1, won 1, lost 0, tied 0.",
-                       "The game is over: Alt+P plays again."}
+                       "The game is over. Press Alt+P to play again."}
         << false;
     QTest::newRow("computer opens and wins")
         << testdoubles::kComputerOpens << QList<int>{1, 4, 2}
-        << QStringList{"Digit keys 1 to 9 play the cells. O centre.", "X top. O top left.",
-                       "Centre is taken.",
+        << QStringList{"Press 1 to 9 to play a cell, row by row from the top left. O centre.",
+                       "X top. O top left.", "Centre is taken.",
                        "X top right. O bottom right. YOU LOSE !!! Played 1, won 0, lost 1, tied 0."}
         << true;
 }

@@ -2,27 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/controls/CellLabel.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
 namespace ternio {
 
-CellLabel::CellLabel(QString position, QColor border, QWidget* parent)
-    : QLabel(parent), m_position(std::move(position)), m_border(border) {
+CellLabel::CellLabel(QColor border, QWidget* parent) : QLabel(parent), m_border(border) {
     // The border is one pixel on every side; the text starts inside it.
     setContentsMargins(1, 1, 1, 1);
-    SetMark(QString());
-}
-
-void CellLabel::SetMark(const QString& mark) {
-    setText(mark);
-    //: The content of a free cell, for screen readers: "Top left, empty".
-    const QString empty = QCoreApplication::translate("Cells", "empty");
-    //: A cell for screen readers: %1 its name, %2 its mark or "empty", "Top left, X".
-    setAccessibleName(QCoreApplication::translate("Cells", "%1, %2")
-                          .arg(m_position, mark.isEmpty() ? empty : mark));
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event) {

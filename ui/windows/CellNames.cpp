@@ -9,28 +9,145 @@
 
 namespace ternio {
 
-QString CellPositionName(int cell) {
-    // The cells' names for screen readers, row by row from the top left.
-    static const std::array<const char*, kCellCount> kNames{
-        //: A cell's name for screen readers: the top row's left cell.
-        QT_TRANSLATE_NOOP("Cells", "Top left"),
-        //: A cell's name for screen readers: the top row's middle cell.
-        QT_TRANSLATE_NOOP("Cells", "Top"),
-        //: A cell's name for screen readers: the top row's right cell.
-        QT_TRANSLATE_NOOP("Cells", "Top right"),
-        //: A cell's name for screen readers: the middle row's left cell.
-        QT_TRANSLATE_NOOP("Cells", "Left"),
-        //: A cell's name for screen readers: the middle cell of the board.
-        QT_TRANSLATE_NOOP("Cells", "Centre"),
-        //: A cell's name for screen readers: the middle row's right cell.
-        QT_TRANSLATE_NOOP("Cells", "Right"),
-        //: A cell's name for screen readers: the bottom row's left cell.
-        QT_TRANSLATE_NOOP("Cells", "Bottom left"),
-        //: A cell's name for screen readers: the bottom row's middle cell.
-        QT_TRANSLATE_NOOP("Cells", "Bottom"),
-        //: A cell's name for screen readers: the bottom row's right cell.
-        QT_TRANSLATE_NOOP("Cells", "Bottom right")};
-    return QCoreApplication::translate("Cells", kNames.at(static_cast<std::size_t>(cell)));
+namespace {
+
+// The cells row by row from the top left, each with its mark.
+const std::array<const char*, kCellCount> kNamesWithMark{
+    //: A cell as a screen reader names it, the top row's left cell, holding a mark: %1 is X or O.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Top left, %1"),
+    //: A cell as a screen reader names it, the top row's middle cell, holding a mark: %1 is X or O.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Top, %1"),
+    //: A cell as a screen reader names it, the top row's right cell, holding a mark: %1 is X or O.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Top right, %1"),
+    //: A cell as a screen reader names it, the middle row's left cell, holding a mark: %1 is X or
+    //: O. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Left, %1"),
+    //: A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or
+    //: O. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Centre, %1"),
+    //: A cell as a screen reader names it, the middle row's right cell, holding a mark: %1 is X or
+    //: O. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Right, %1"),
+    //: A cell as a screen reader names it, the bottom row's left cell, holding a mark: %1 is X or
+    //: O. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom left, %1"),
+    //: A cell as a screen reader names it, the bottom row's middle cell, holding a mark: %1 is X or
+    //: O. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom, %1"),
+    //: A cell as a screen reader names it, the bottom row's right cell, holding a mark: %1 is X or
+    //: O. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom right, %1")};
+
+// The same cells while they are free.
+const std::array<const char*, kCellCount> kNamesWhenFree{
+    //: A cell as a screen reader names it, the top row's left cell, while it is free. Heard, never
+    //: shown.
+    QT_TRANSLATE_NOOP("Cells", "Top left, empty"),
+    //: A cell as a screen reader names it, the top row's middle cell, while it is free. Heard,
+    //: never shown.
+    QT_TRANSLATE_NOOP("Cells", "Top, empty"),
+    //: A cell as a screen reader names it, the top row's right cell, while it is free. Heard, never
+    //: shown.
+    QT_TRANSLATE_NOOP("Cells", "Top right, empty"),
+    //: A cell as a screen reader names it, the middle row's left cell, while it is free. Heard,
+    //: never shown.
+    QT_TRANSLATE_NOOP("Cells", "Left, empty"),
+    //: A cell as a screen reader names it, the middle cell of the board, while it is free. Heard,
+    //: never shown.
+    QT_TRANSLATE_NOOP("Cells", "Centre, empty"),
+    //: A cell as a screen reader names it, the middle row's right cell, while it is free. Heard,
+    //: never shown.
+    QT_TRANSLATE_NOOP("Cells", "Right, empty"),
+    //: A cell as a screen reader names it, the bottom row's left cell, while it is free. Heard,
+    //: never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom left, empty"),
+    //: A cell as a screen reader names it, the bottom row's middle cell, while it is free. Heard,
+    //: never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom, empty"),
+    //: A cell as a screen reader names it, the bottom row's right cell, while it is free. Heard,
+    //: never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom right, empty")};
+
+// A mark played in each cell.
+const std::array<const char*, kCellCount> kMoves{
+    //: A move as a screen reader says it: %1 (X or O) has been played in the top row's left cell.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 top left."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the top row's middle cell.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 top."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the top row's right cell.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 top right."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the middle row's left
+    //: cell. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 left."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the
+    //: board. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 centre."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the middle row's right
+    //: cell. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 right."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the bottom row's left
+    //: cell. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 bottom left."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the bottom row's middle
+    //: cell. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 bottom."),
+    //: A move as a screen reader says it: %1 (X or O) has been played in the bottom row's right
+    //: cell. Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "%1 bottom right.")};
+
+// Why a move into each cell did nothing.
+const std::array<const char*, kCellCount> kTaken{
+    //: Said when a key or a click chooses the top row's left cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Top left is taken."),
+    //: Said when a key or a click chooses the top row's middle cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Top is taken."),
+    //: Said when a key or a click chooses the top row's right cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Top right is taken."),
+    //: Said when a key or a click chooses the middle row's left cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Left is taken."),
+    //: Said when a key or a click chooses the middle cell of the board, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Centre is taken."),
+    //: Said when a key or a click chooses the middle row's right cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Right is taken."),
+    //: Said when a key or a click chooses the bottom row's left cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom left is taken."),
+    //: Said when a key or a click chooses the bottom row's middle cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom is taken."),
+    //: Said when a key or a click chooses the bottom row's right cell, which already holds a mark.
+    //: Heard, never shown.
+    QT_TRANSLATE_NOOP("Cells", "Bottom right is taken.")};
+
+QString Translated(const std::array<const char*, kCellCount>& texts, int cell) {
+    return QCoreApplication::translate("Cells", texts.at(static_cast<std::size_t>(cell)));
+}
+
+}  // namespace
+
+QString CellName(int cell, const QString& mark) {
+    return mark.isEmpty() ? Translated(kNamesWhenFree, cell)
+                          : Translated(kNamesWithMark, cell).arg(mark);
+}
+
+QString MoveSentence(int cell, const QString& mark) {
+    return Translated(kMoves, cell).arg(mark);
+}
+
+QString TakenSentence(int cell) {
+    return Translated(kTaken, cell);
 }
 
 }  // namespace ternio

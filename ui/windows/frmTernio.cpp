@@ -70,8 +70,8 @@ void frmTernio::CreateControls() {
     CreateLabel(this, gamelayout::kTitleLabel);
 
     for (std::size_t index = 0; index < lblBox.size(); ++index) {
-        auto* cell = new CellLabel(CellPositionName(static_cast<int>(index)),
-                                   QColor(gamelayout::kCellBorder), this);
+        auto* cell = new CellLabel(QColor(gamelayout::kCellBorder), this);
+        cell->setAccessibleName(CellName(static_cast<int>(index), QString()));
         ApplyLabelLayout(*cell, gamelayout::CellLayout(index));
         cell->setObjectName(QStringLiteral("lblBox(%1)").arg(index));
         connect(cell, &CellLabel::clicked, this,
@@ -172,12 +172,11 @@ void frmTernio::lblBox_Click(int Index) {
     if (m_game.IsGameOver()) {
         const QKeySequence playAgain = QKeySequence::mnemonic(cmdPlayAgain->text());
         //: Said when a key is pressed on the board of a finished game; %1 is the key that
-        //: presses Play Again, such as "Alt+P".
-        Narrate(tr("The game is over: %1 plays again.")
+        //: presses Play Again, such as "Alt+P". Heard, never shown.
+        Narrate(tr("The game is over. Press %1 to play again.")
                     .arg(playAgain.toString(QKeySequence::NativeText)));
     } else if (!CellText(cell).empty()) {
-        //: Said when a key or click chooses an occupied cell; %1 is the cell, such as "Top left".
-        Narrate(tr("%1 is taken.").arg(CellPositionName(Index)));
+        Narrate(TakenSentence(Index));
     }
     m_game.lblBox_Click(cell);
     SpeakNarration();
@@ -195,8 +194,9 @@ void frmTernio::showEvent(QShowEvent* event) {
     }
     m_shownBefore = true;
     // The first game started before the window appeared; its opening move is told now.
-    //: Said when the game window appears, for players who cannot see the board.
-    m_narration.prepend(tr("Digit keys 1 to 9 play the cells."));
+    //: Said when the game window appears, for players who cannot see the board: the digit
+    //: keys play the cells in reading order. Heard, never shown.
+    m_narration.prepend(tr("Press 1 to 9 to play a cell, row by row from the top left."));
     SpeakNarration();
 }
 
@@ -266,8 +266,10 @@ std::string frmTernio::CellText(CellIndex cell) const {
 }
 
 void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
-    lblBox.at(static_cast<std::size_t>(cell))
-        ->SetMark(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString mark = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    CellLabel* label = lblBox.at(static_cast<std::size_t>(cell));
+    label->setText(mark);
+    label->setAccessibleName(CellName(cell, mark));
 }
 
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
@@ -316,10 +318,8 @@ void frmTernio::GameStarted(Opener /*opener*/) {
 }
 
 void frmTernio::MarkPlaced(CellIndex cell, std::string_view mark) {
-    //: A move as a screen reader says it: %1 the mark (X or O), %2 the cell in lower case,
-    //: "X top left."
-    Narrate(tr("%1 %2.").arg(QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())),
-                             CellPositionName(cell).toLower()));
+    Narrate(
+        MoveSentence(cell, QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()))));
 }
 
 void frmTernio::GameEnded(GameResult result, LineIndex /*line*/) {

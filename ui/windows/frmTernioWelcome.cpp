@@ -72,10 +72,9 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
 
 void frmTernioWelcome::DescribeChoice() {
     const QString chosen = optXorO[0]->isChecked() ? optXorO[0]->text() : optXorO[1]->text();
-    //: The welcome window as a screen reader describes it: the frame's caption, then the mark
-    //: that is selected.
-    setAccessibleDescription(
-        tr("%1. %2 is selected.").arg(LayoutText(welcomelayout::kFrame.title), chosen));
+    //: The welcome window as a screen reader describes it: the frame's caption as a sentence,
+    //: then the mark that is selected (%1, X or O). Heard, never shown.
+    setAccessibleDescription(tr("Select 'X' or 'O' and click OK. %1 is selected.").arg(chosen));
 }
 
 void frmTernioWelcome::Form_Load() {
