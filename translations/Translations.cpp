@@ -3,9 +3,11 @@
 #include "translations/Translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 namespace ternio {
@@ -15,9 +17,44 @@ namespace {
 // Where the build puts the compiled translations, among the program's resources.
 const QString kBuiltIn = QStringLiteral(":/i18n");
 
+// The names a locale's translation may have, best first: for each language the person reads,
+// in their order, its language and region ("pt_BR"), then its language alone ("pt"). Qt's own
+// search shortens "pt-Latn-BR" to "pt" before it tries "pt_BR", which would give a Brazilian
+// the Portuguese of Portugal.
+QStringList Candidates(const QLocale& locale) {
+    QStringList names;
+    for (const QString& language : locale.uiLanguages()) {
+        const QStringList parts = language.split(QLatin1Char('-'));
+        const QString& code = parts.first();
+        if (parts.size() > 1 && parts.last().size() != 4) {  // four letters name a script
+            names << code + QLatin1Char('_') + parts.last();
+        }
+        names << code;
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+/// The file of the first candidate that exists, as "<name>_<candidate>"; empty if none does.
+QString Find(const QLocale& locale, const QString& name, const QString& folder) {
+    for (const QString& candidate : Candidates(locale)) {
+        const QString base = name + QLatin1Char('_') + candidate;
+        if (QFile::exists(folder + QLatin1Char('/') + base + QStringLiteral(".qm"))) {
+            return base;
+        }
+    }
+    return {};
+}
+
+bool Load(QTranslator& translator, const QLocale& locale, const QString& name,
+          const QString& folder) {
+    const QString base = Find(locale, name, folder);
+    return !base.isEmpty() && translator.load(base, folder);
+}
+
 void Install(const QString& name, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
+    if (Load(*translator, QLocale::system(), name, folder)) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;
@@ -27,14 +64,19 @@ void Install(const QString& name, const QString& folder) {
 }  // namespace
 
 void LoadTranslations() {
+    // Installed last, Qt's own translation is asked first; the game's own captions for Qt's
+    // buttons serve only the languages Qt's translations lack.
     Install(QStringLiteral("ternio"), kBuiltIn);
     Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+QString BuiltInTranslation(const QLocale& locale) {
+    return Find(locale, QStringLiteral("ternio"), kBuiltIn);
+}
+
 QString TranslateEarly(const char* context, const char* text) {
     QTranslator translator;
-    if (translator.load(QLocale::system(), QStringLiteral("ternio"), QStringLiteral("_"),
-                        kBuiltIn)) {
+    if (Load(translator, QLocale::system(), QStringLiteral("ternio"), kBuiltIn)) {
         QString translated = translator.translate(context, text);
         if (!translated.isEmpty()) {
             return translated;

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// Translators get whole sentences and give them back whole: every message of every language is
+// translated, keeps its arguments, and the code never re-cases a translated text or puts one
+// translated text inside another.
+#include <QtTest>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  ///< the translation's state: empty when finished
+};
+
+QList<Message> ReadMessages(const QString& path) {
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            message = {context, {}, {}, {}};
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            messages << message;
+        }
+    }
+    return messages;
+}
+
+QSet<QString> Arguments(const QString& text) {
+    QSet<QString> arguments;
+    static const QRegularExpression kArgument(QStringLiteral("%[1-9]"));
+    for (const QRegularExpressionMatch& match : kArgument.globalMatch(text)) {
+        arguments << match.captured();
+    }
+    return arguments;
+}
+
+}  // namespace
+
+class SentencesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyMessageIsTranslatedWhole_data();
+    void everyMessageIsTranslatedWhole();
+    void noTranslatedTextIsRecasedOrNested();
+};
+
+void SentencesTest::everyMessageIsTranslatedWhole_data() {
+    QTest::addColumn<QString>("path");
+    for (const QString& language : QStringLiteral(TERNIO_LANGUAGES).split(',')) {
+        QTest::newRow(qPrintable(language))
+            << QStringLiteral(TERNIO_SOURCE_DIR "/translations/ternio_%1.ts").arg(language);
+    }
+}
+
+void SentencesTest::everyMessageIsTranslatedWhole() {
+    QFETCH(QString, path);
+    const QList<Message> messages = ReadMessages(path);
+    QVERIFY2(!messages.isEmpty(), qPrintable(path));
+    QStringList faults;
+    for (const Message& message : messages) {
+        const QString where = message.context + QLatin1String(": ") + message.source;
+        if (!message.type.isEmpty() || message.translation.isEmpty()) {
+            faults << QStringLiteral("not translated (%1): %2").arg(message.type, where);
+        } else if (Arguments(message.translation) != Arguments(message.source)) {
+            faults << QStringLiteral("other arguments: %1 -> %2").arg(where, message.translation);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Read off the program's sources: a translated text followed by a change of case, or an
+// argument list that translates another text.
+void SentencesTest::noTranslatedTextIsRecasedOrNested() {
+    static const QRegularExpression kRecased(QStringLiteral(
+        R"re(\b(tr|translate|TranslateEarly)\((?:[^;]|\n)*?\)\s*\.(toLower|toUpper|toCaseFolded)\()re"));
+    static const QRegularExpression kNested(QStringLiteral(
+        R"re(\.arg\((?:[^;]|\n)*?\b(tr|translate|TranslateEarly|LayoutText|CellName)\()re"));
+    QStringList faults;
+    int files = 0;
+    for (const char* folder : {"game", "opponent", "ui", "app", "translations"}) {
+        QDirIterator sources(QStringLiteral(TERNIO_SOURCE_DIR "/") + QLatin1String(folder),
+                             {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            QFile file(sources.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            ++files;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const QRegularExpression* pattern : {&kRecased, &kNested}) {
+                const QRegularExpressionMatch match = pattern->match(code);
+                if (match.hasMatch()) {
+                    faults << file.fileName() + QLatin1String(": ") + match.captured();
+                }
+            }
+        }
+    }
+    QVERIFY(files > 20);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(SentencesTest)
+#include "tst_sentences.moc"
