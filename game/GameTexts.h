@@ -12,12 +12,16 @@
 
 namespace ternio::texts {
 
-//: The result banner, across the board: 537 pixels in a heavy 27.75-point font. Loud, like
-//: "YOU WIN !!!".
+//: The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point
+//: font, and said by screen readers with the scores. Loud, in capitals where the language has
+//: them. The space before "!!!" belongs to this English text alone, not to any language's
+//: typography.
 inline constexpr const char* kYouWin = TERNIO_TRANSLATE_NOOP("Game", "YOU WIN !!!");
-//: The result banner when the computer won: 537 pixels in a heavy 27.75-point font.
+//: The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said
+//: by screen readers. The space before "!!!" belongs to this English text alone.
 inline constexpr const char* kYouLose = TERNIO_TRANSLATE_NOOP("Game", "YOU LOSE !!!");
-//: The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font.
+//: The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font,
+//: and said by screen readers. The space before "!!!" belongs to this English text alone.
 inline constexpr const char* kTie = TERNIO_TRANSLATE_NOOP("Game", "IT'S A TIE !!!");
 
 /// The banner that tells a result.
@@ -33,12 +37,12 @@ inline constexpr const char* kTie = TERNIO_TRANSLATE_NOOP("Game", "IT'S A TIE !!
     return kYouWin;  // any other code counts as the person's win
 }
 
-//: Title of the box that says who moves first.
+//: Title of the box that says who moves first, at the start of every game.
 inline constexpr const char* kNewGameTitle = TERNIO_TRANSLATE_NOOP("Game", "New Game");
-//: The computer speaks: it moves first in this game.
+//: The text of the box that opens a game, in the computer's words: it moves first.
 inline constexpr const char* kComputerFirst =
     TERNIO_TRANSLATE_NOOP("Game", "I will go first this time.");
-//: The person moves first in this game.
+//: The text of the box that opens a game: the person moves first.
 inline constexpr const char* kPersonFirst =
     TERNIO_TRANSLATE_NOOP("Game", "You go first this time.");
 

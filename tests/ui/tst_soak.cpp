@@ -4,7 +4,8 @@
 // keys, Quit and close requests answered No, the flashing timer running) never breaks what the
 // person sees: the scoreboard adds up, the board is a legal position, a running game shows no
 // result, and only a Yes would close the window. A fixed number of seeded actions by default;
-// TERNIO_SOAK_SECONDS=<n> soaks for that long instead, and the counts are printed at the end.
+// TERNIO_SOAK_SECONDS=<n> soaks for that long instead (past 300 s, raise QTEST_FUNCTION_TIMEOUT
+// too), and the counts are printed at the end.
 #include <QtTest>
 
 #include <QLabel>
