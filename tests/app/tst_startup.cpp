@@ -123,22 +123,21 @@ void StartupTest::startupSaysWhatIsWrong_data() {
            "plugin \"nonsense\". Available platform plugins are: .*\\boffscreen\\b.*\\."
         << "";
     QTest::newRow("scale 2") << true << (offscreen + QStringList{"QT_SCALE_FACTOR=2"}) << 0 << ""
-                             << "painted at scale 2";
+                             << "at scale 2";
     for (const char* value : {"-1", "0", "big"}) {
         QTest::addRow("scale %s", value)
             << true << (offscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=%1").arg(value)})
-            << 0 << QRegularExpression::escape(ignored("QT_SCALE_FACTOR", value))
-            << "painted at scale 1";
+            << 0 << QRegularExpression::escape(ignored("QT_SCALE_FACTOR", value)) << "at scale 1";
     }
     QTest::newRow("screens 1.5") << true << (offscreen + QStringList{"QT_SCREEN_SCALE_FACTORS=1.5"})
                                  << 0 << ""
-                                 << "painted at scale 1.5";
+                                 << "at scale 1.5";
     for (const char* value : {"-1", "offscreen=0", "2;oops"}) {
         QTest::addRow("screens %s", value)
             << true
             << (offscreen + QStringList{QStringLiteral("QT_SCREEN_SCALE_FACTORS=%1").arg(value)})
             << 0 << QRegularExpression::escape(ignored("QT_SCREEN_SCALE_FACTORS", value))
-            << "painted at scale 1";
+            << "at scale 1";
     }
 }
 
@@ -160,7 +159,7 @@ void StartupTest::startupSaysWhatIsWrong() {
     QProcess program;
     program.setProcessEnvironment(environment);
     // Qt's own options are no way round the checks: the game has no command line.
-    program.start(QString::fromUtf8(probe ? TERNIO_SCALE_PROBE : TERNIO_EXECUTABLE),
+    program.start(QString::fromUtf8(probe ? TERNIO_STARTUP_PROBE : TERNIO_EXECUTABLE),
                   {QStringLiteral("-platform"), QStringLiteral("offscreen")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -180,7 +179,9 @@ void StartupTest::startupSaysWhatIsWrong() {
             QRegularExpression(QRegularExpression::anchoredPattern(said)).match(own[0]).hasMatch(),
             qPrintable(own[0]));
     }
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()).trimmed(), printed);
+    static const QRegularExpression kPainted(QStringLiteral("^painted \\d+ "));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()).trimmed().remove(kPainted),
+             printed);
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// Benchmark builds only: linked into a program, reports when its first window has been painted
-// and ends the process at once. Prints "painted <CLOCK_MONOTONIC nanoseconds>" on standard
-// output. Started with --stay, the program runs on as usual (for the idle measurement).
+// Benchmark and test builds only: linked into a program, reports when its first window has been
+// painted and ends the process at once. Prints "painted <CLOCK_MONOTONIC nanoseconds> at scale
+// <device pixel ratio>" on standard output. Started with --stay, the program runs on as usual (for
+// the idle measurement).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -21,12 +22,13 @@ class FirstPaintProbe final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()) {
             m_seen = true;
+            const double scale = static_cast<QWidget*>(watched)->window()->devicePixelRatioF();
             // Reported once the paint has been handed to the window system.
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [scale] {
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("painted %lld\n",
-                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::printf("painted %lld at scale %g\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, scale);
                 std::fflush(stdout);
                 std::_Exit(0);
             });
