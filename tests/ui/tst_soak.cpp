@@ -58,6 +58,8 @@ void SoakTest::randomInputKeepsTheGameWhole() {
     elapsed.start();
     int actions = 0;
     int gamesEnded = 0;
+    qint64 longestMs = 0;
+    int longestAction = -1;
     bool wasOver = false;
     const auto keepGoing = [&] {
         return seconds > 0 ? elapsed.elapsed() < seconds * 1000LL : actions < kActions;
@@ -68,6 +70,7 @@ void SoakTest::randomInputKeepsTheGameWhole() {
         const auto action = static_cast<Action>(anyAction(random));
 
         const QString before = window.Board() + (playAgain->isEnabled() ? " over" : " running");
+        const qint64 started = elapsed.elapsed();
         switch (action) {
             case Action::ClickCell:
                 QTest::mouseClick(window.Cell(anyCell(random)), Qt::LeftButton);
@@ -96,6 +99,10 @@ void SoakTest::randomInputKeepsTheGameWhole() {
                 break;
         }
         QCoreApplication::processEvents();
+        if (elapsed.elapsed() - started > longestMs) {
+            longestMs = elapsed.elapsed() - started;
+            longestAction = static_cast<int>(action);
+        }
 
         QVERIFY(window.form->isVisible());
         QCOMPARE(window.boxes.answers.size(), std::size_t{0});  // every question was asked
@@ -126,8 +133,9 @@ void SoakTest::randomInputKeepsTheGameWhole() {
             QVERIFY(window.Timer()->isActive());
         }
     }
-    qInfo("%d actions, %d games ended, %lld ms", actions, gamesEnded,
-          static_cast<long long>(elapsed.elapsed()));
+    qInfo("%d actions, %d games ended, %lld ms; the longest action (kind %d) took %lld ms", actions,
+          gamesEnded, static_cast<long long>(elapsed.elapsed()), longestAction,
+          static_cast<long long>(longestMs));
     QVERIFY(gamesEnded > 0);
 }
 
