@@ -32,16 +32,16 @@ struct Expected {
 Expected ForSession() {
     if (qEnvironmentVariable("LANG").startsWith("de")) {
         return {"Willkommen bei Ternio!",
-                "Wähle 'X' oder 'O' und klicke auf OK",
+                "Wählen Sie „X“ oder „O“ und drücken Sie OK",
                 "Gespielt:",
                 "Remis:",
-                "&Nochmal",
+                "&Erneut spielen",
                 "&Beenden",
                 "Neues Spiel",
-                "Diesmal fängst du an.",
+                "Diesmal fangen Sie an.",
                 "OK",
                 "Ternio beenden",
-                "Willst du wirklich aufhören?",
+                "Möchten Sie Ternio wirklich beenden?",
                 "&Ja",
                 "&Nein"};
     }
