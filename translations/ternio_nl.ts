@@ -256,32 +256,32 @@
     </message>
     <message>
         <source>YOU WIN !!!</source>
-        <extracomment>The result banner, across the board: 537 pixels in a heavy 27.75-point font. Loud, like &quot;YOU WIN !!!&quot;.</extracomment>
+        <extracomment>The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point font, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
         <translation>GEWONNEN!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
-        <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font.</extracomment>
+        <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
         <translation>VERLOREN!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
-        <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font.</extracomment>
+        <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
         <translation>GELIJKSPEL!!!</translation>
     </message>
     <message>
         <source>New Game</source>
-        <extracomment>Title of the box that says who moves first.</extracomment>
+        <extracomment>Title of the box that says who moves first, at the start of every game.</extracomment>
         <translation>Nieuw spel</translation>
     </message>
     <message>
         <source>I will go first this time.</source>
-        <extracomment>The computer speaks: it moves first in this game.</extracomment>
+        <extracomment>The text of the box that opens a game, in the computer&apos;s words: it moves first.</extracomment>
         <translation>Deze keer begin ik.</translation>
     </message>
     <message>
         <source>You go first this time.</source>
-        <extracomment>The person moves first in this game.</extracomment>
+        <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>Deze keer begint u.</translation>
     </message>
 </context>
