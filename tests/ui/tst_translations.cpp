@@ -110,6 +110,32 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
                           .arg(banner->width());
         }
     }
+    // Each banner as a game ends with it: accents on capitals stay inside the label.
+    game.Form_Load();
+    game.show();
+    const auto play = [&game](std::initializer_list<int> cells) {
+        for (const int cell : cells) {
+            QTest::mouseClick(game.findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(cell)),
+                              Qt::LeftButton);
+        }
+    };
+    const auto* playAgainButton = game.findChild<QPushButton*>(QStringLiteral("cmdPlayAgain"));
+    for (const auto& clicks :
+         {std::initializer_list<int>{0, 8, 6, 7}, std::initializer_list<int>{1, 2, 3},
+          std::initializer_list<int>{4, 8, 1, 6, 5}}) {
+        play(clicks);
+        const QFontMetrics metrics = banner->fontMetrics();
+        const QRect ink = metrics.boundingRect(banner->text())
+                              .translated(0, banner->contentsRect().top() + metrics.ascent());
+        if (ink.top() < 0 || ink.bottom() >= banner->height()) {
+            faults << QStringLiteral("lblWins \"%1\": ink from %2 to %3 of %4 px high")
+                          .arg(banner->text())
+                          .arg(ink.top())
+                          .arg(ink.bottom())
+                          .arg(banner->height());
+        }
+        QTest::mouseClick(const_cast<QPushButton*>(playAgainButton), Qt::LeftButton);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 
     // Translated at all, and the two buttons' access keys distinct.

@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "game/ClockSeededDraw.h"
@@ -273,11 +275,20 @@ void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
 }
 
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
-    // The game's banners are English and shown in the person's language.
     const std::string value(text);
-    Label(label)->setText(label == LabelId::Wins
-                              ? QCoreApplication::translate("Game", value.c_str())
-                              : QString::fromStdString(value));
+    if (label != LabelId::Wins) {
+        Label(label)->setText(QString::fromStdString(value));
+        return;
+    }
+    // The game's banners are English and shown in the person's language, where capitals may
+    // carry accents (É, Ê) that rise above the font's ascent, past the top edge at which the
+    // label's text starts. The label grows upward by as much, its text staying where it is.
+    QLabel* banner = Label(label);
+    banner->setText(QCoreApplication::translate("Game", value.c_str()));
+    const QFontMetrics metrics = banner->fontMetrics();
+    const int above = std::max(0, -metrics.boundingRect(banner->text()).top() - metrics.ascent());
+    banner->setContentsMargins(0, above, 0, 0);
+    banner->setGeometry(ToPixels(gamelayout::kBanner.rect).adjusted(0, -above, 0, 0));
 }
 
 // Visibility here is the label's own flag, as the rules see it, whether or not the window
