@@ -55,7 +55,8 @@ for size in "${icon_sizes[@]}"; do
 done
 svg=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
 grep -q '<svg .*viewBox="0 0 32 32"' "$svg" || fail "no scalable icon"
-[ "$(grep -c '<polygon ' "$svg")" = 4 ] || fail "the scalable icon is not the cross and its shadow"
+[ "$(grep -c "<polygon " "$svg")" = 4 ] || fail "the scalable icon is not the cross and its shadow"
+grep -q "<rect .*fill=\"#808080\"" "$svg" || fail "the scalable icon has no tile"
 
 echo "== manual page and documents"
 gzip -t "$usr/share/man/man6/ternio.6.gz" || fail "broken manual page"
