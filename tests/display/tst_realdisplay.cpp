@@ -19,7 +19,7 @@ using ternio::testing::XSession;
 
 namespace {
 
-const QString kWelcomeTitle = QStringLiteral("^Form2$");
+const QString kWelcomeTitle = QStringLiteral("^Welcome to Ternio$");
 const QString kGameTitle = QStringLiteral("^Ternio$");
 const QString kNewGameTitle = QStringLiteral("^New Game$");
 const QString kQuitTitle = QStringLiteral("^Quit Ternio$");

@@ -138,8 +138,11 @@ void WestonTest::withXWaylandTheProgramTakesXQuietly() {
     game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
     std::optional<QString> welcome;
     QVERIFY2(
-        WaitFor([&] { return (welcome = x.FindWindow(QStringLiteral("^Form2$"))).has_value(); },
-                40000),
+        WaitFor(
+            [&] {
+                return (welcome = x.FindWindow(QStringLiteral("^Welcome to Ternio$"))).has_value();
+            },
+            40000),
         "the welcome window did not appear on X");
     QVERIFY(LoadedLibraries(game.processId()).contains("libqxcb"));
     Stop(game);

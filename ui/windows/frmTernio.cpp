@@ -18,6 +18,7 @@
 #include "ui/controls/WinLineOverlay.h"
 #include "ui/desktop/WaylandWindowStates.h"
 #include "ui/windows/CellNames.h"
+#include "ui/windows/DesktopKeys.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeyboardCells.h"
 #include "ui/windows/modTernio.h"
@@ -58,6 +59,7 @@ frmTernio::frmTernio(std::unique_ptr<FirstMoverDraw> draw,
     SetColour(*this, QPalette::Window, gamelayout::kBackground);
     setAutoFillBackground(true);
     CreateControls();
+    InstallDesktopKeys(*this, [this] { cmdQuit_Click(); });
     KeepNormalSizeOnWayland(*this);
 }
 
