@@ -12,6 +12,7 @@
 
 #include "tests/display/XSession.h"
 
+using ternio::testing::FirstLine;
 using ternio::testing::Stop;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
@@ -34,12 +35,15 @@ QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour)
     return bounds;
 }
 
-/// mutter as a nested Wayland compositor without XWayland, on its own session bus, shown in a
-/// window on the X session.
+/// mutter as a nested Wayland compositor without XWayland, on a session bus of its own, shown
+/// in a window on the X session.
 class Mutter {
   public:
     explicit Mutter(const XSession& x) : m_x(x) {}
-    ~Mutter() { Stop(m_mutter); }
+    ~Mutter() {
+        Stop(m_mutter);
+        Stop(m_bus);
+    }
     Mutter(const Mutter&) = delete;
     Mutter& operator=(const Mutter&) = delete;
 
@@ -52,15 +56,26 @@ class Mutter {
         QProcessEnvironment environment = m_x.Environment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         environment.insert(QStringLiteral("HOME"), m_runtime.path());
+        // mutter wants a session bus; one of its own, ended with it.
+        m_bus.setProcessEnvironment(environment);
+        m_bus.setStandardErrorFile(m_runtime.filePath(QStringLiteral("dbus.log")));
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address=1")});
+        const auto address = FirstLine(m_bus, 10000);
+        if (!address) {
+            return QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
+        }
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
         m_mutter.setProcessEnvironment(environment);
         m_mutter.setProcessChannelMode(QProcess::MergedChannels);
         m_mutter.setStandardOutputFile(m_runtime.filePath(QStringLiteral("mutter.log")));
-        m_mutter.start(QStringLiteral("dbus-run-session"),
-                       {QStringLiteral("--"), QStringLiteral("mutter"), QStringLiteral("--nested"),
-                        QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
-                        QStringLiteral("--wayland-display=") + kSocket});
+        m_mutter.start(
+            QStringLiteral("mutter"),
+            {QStringLiteral("--nested"), QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
+             QStringLiteral("--wayland-display=") + kSocket});
         if (!m_mutter.waitForStarted(10000)) {
-            return QStringLiteral("mutter did not start (are mutter and dbus installed?)");
+            return QStringLiteral("mutter did not start (is the mutter package installed?)");
         }
         const bool ready = WaitFor(
             [this] { return QFile::exists(m_runtime.filePath(kSocket)) && Window().has_value(); },
@@ -107,6 +122,7 @@ class Mutter {
   private:
     const XSession& m_x;
     QTemporaryDir m_runtime;
+    QProcess m_bus;
     QProcess m_mutter;
 };
 
