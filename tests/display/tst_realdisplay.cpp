@@ -254,8 +254,7 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
     RunningGame game(session);
     const auto shots = ScreenshotFolder();
 
-    const auto welcome =
-        game.WaitForWindow(QStringLiteral("^Willkommen bei Ternio$"), kProgramStartMs);
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const QRect welcomeRect = *session.ClientRect(*welcome);
     const QImage welcomeShot = session.Screenshot();
