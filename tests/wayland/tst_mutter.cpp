@@ -106,6 +106,13 @@ class Mutter {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+            // Under the sanitizers: the UBSan runtime's own set-up, which Qt's Wayland title
+            // bar brings about, is known by its library only to the slow unwinder.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":fast_unwind_on_malloc=0"));
+        }
         environment.insert(QStringLiteral("LANGUAGE"), QString());
         return environment;
     }
