@@ -34,8 +34,20 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
 }
 
+// The metadata's keywords in one language, from the desktop entry's search words.
+QStringList KeywordLines(const QString& indent, const QString& words, const QString& language) {
+    QStringList lines;
+    for (const QString& word : words.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        lines << QStringLiteral("%1<keyword xml:lang=\"%2\">%3</keyword>")
+                     .arg(indent, language, Escaped(word.trimmed()));
+    }
+    return lines;
+}
+
 // Adds "Key[lang]=..." after each translatable key of the desktop entry, and an element with
-// xml:lang after each translatable element of the metadata (one a line in the template).
+// xml:lang after each translatable element of the metadata (one a line in the template). The
+// metadata's keywords, the desktop entry's search words one a line, get theirs before the end
+// of the list.
 bool Translate(const QString& in, const QString& out, const std::vector<Language>& languages,
                bool metainfo, QString& problem) {
     QFile source(in);
@@ -47,8 +59,32 @@ bool Translate(const QString& in, const QString& out, const std::vector<Language
     static const QRegularExpression kKey(QStringLiteral("^(GenericName|Comment|Keywords)=(.*)$"));
     static const QRegularExpression kElement(
         QStringLiteral("^(\\s*)<(summary|p|li|caption)>(.*)</\\2>$"));
+    static const QRegularExpression kKeyword(QStringLiteral("^(\\s*)<keyword>(.*)</keyword>$"));
+    static const QRegularExpression kKeywordsEnd(QStringLiteral("^\\s*</keywords>$"));
+    const QString keywords = QString::fromUtf8(ternio::kKeywords);
+    QStringList englishKeywords;
+    QString keywordIndent;
     QStringList lines;
     for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
+        if (metainfo) {
+            if (const QRegularExpressionMatch keyword = kKeyword.match(line); keyword.hasMatch()) {
+                keywordIndent = keyword.captured(1);
+                englishKeywords << keyword.captured(2) + QLatin1Char(';');
+            } else if (kKeywordsEnd.match(line).hasMatch()) {
+                if (englishKeywords.join(QString()) != keywords) {
+                    problem = QStringLiteral("the keywords are not the desktop entry's: %1")
+                                  .arg(englishKeywords.join(QString()));
+                    return false;
+                }
+                for (const Language& language : languages) {
+                    const QString translated =
+                        language.translator->translate("Desktop", ternio::kKeywords);
+                    if (!translated.isEmpty()) {
+                        lines << KeywordLines(keywordIndent, translated, language.code);
+                    }
+                }
+            }
+        }
         lines << line;
         const QRegularExpressionMatch key = metainfo ? QRegularExpressionMatch() : kKey.match(line);
         const QRegularExpressionMatch element =

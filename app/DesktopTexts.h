@@ -8,6 +8,13 @@
 
 namespace ternio {
 
+/// The search words of the desktop entry, which are also the metadata's keywords, one a
+/// <keyword> line there.
+//: Search words for the menu and software centres, each followed by a semicolon; keep the
+//: semicolons.
+inline constexpr const char* kKeywords =
+    QT_TRANSLATE_NOOP("Desktop", "noughts;crosses;three in a row;board game;");
+
 /// Each must be exactly a value of ternio.desktop.in or an element's text of
 /// ternio.metainfo.xml.in; the build adds their translations to the installed files.
 inline constexpr std::array kDesktopTexts{
@@ -15,8 +22,7 @@ inline constexpr std::array kDesktopTexts{
     QT_TRANSLATE_NOOP("Desktop", "Three in a Row"),
     //: The menu entry's tooltip.
     QT_TRANSLATE_NOOP("Desktop", "Play X or O against the computer on a three-by-three board"),
-    //: Search words for the menu, each followed by a semicolon; keep the semicolons.
-    QT_TRANSLATE_NOOP("Desktop", "noughts;crosses;three in a row;board game;"),
+    kKeywords,
     //: One line in software centres.
     QT_TRANSLATE_NOOP("Desktop", "Three in a row against the computer"),
     //: The software centre's description, first paragraph.
@@ -42,6 +48,11 @@ inline constexpr std::array kDesktopTexts{
     QT_TRANSLATE_NOOP("Desktop", "A won game"),
     //: Caption of the software centre's screenshot of the welcome window.
     QT_TRANSLATE_NOOP("Desktop", "Choosing X or O"),
+    //: The notes of the first release, in software centres.
+    QT_TRANSLATE_NOOP("Desktop",
+                      "The first release: play X or O against the computer with the mouse or "
+                      "the keyboard, with a screen reader, in eight languages, with the rules and "
+                      "keys on F1."),
 };
 
 }  // namespace ternio

@@ -21,14 +21,12 @@ std::optional<std::string> Variable(const char* name) {
 PlatformChoice ChoosePlatform(const Session& session) {
     PlatformChoice choice;
     if (session.chosenPlatform) {
-        choice.withoutClientDecorations = session.chosenPlatform->starts_with("wayland");
         return choice;
     }
     if (session.hasX) {
         choice.platform = "xcb";
     } else if (session.hasWayland) {
         choice.platform = "wayland";
-        choice.withoutClientDecorations = true;
     } else {
         choice.noDisplay = true;
     }
@@ -43,9 +41,6 @@ Session CurrentSession() {
 void Apply(const PlatformChoice& choice) {
     if (choice.platform) {
         setenv("QT_QPA_PLATFORM", choice.platform->c_str(), 1);
-    }
-    if (choice.withoutClientDecorations) {
-        setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
     }
 }
 

@@ -18,8 +18,6 @@ struct Session {
 struct PlatformChoice {
     /// The platform to ask Qt for; none: the user's own choice stands.
     std::optional<std::string> platform;
-    /// Qt draws no title bar of its own: it would offer to maximise a fixed-size window.
-    bool withoutClientDecorations = false;
     /// There is nothing to show the game on.
     bool noDisplay = false;
 };

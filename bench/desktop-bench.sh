@@ -60,7 +60,7 @@ cpu_nanoseconds() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {prin
 # The idle cost does not depend on the language; the window titles waited for are English.
 LANG=C LANGUAGE= LC_ALL= LC_MESSAGES= "$build/app/ternio" >/dev/null 2>&1 &
 game_pid=$!
-wait_for xdotool search --onlyvisible --name '^Form2$'
+wait_for xdotool search --onlyvisible --name '^Welcome to Ternio$'
 xdotool key Return
 wait_for xdotool search --onlyvisible --name '^New Game$'
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^New Game$')" key Return

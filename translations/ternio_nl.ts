@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
-        <extracomment>Search words for the menu, each followed by a semicolon; keep the semicolons.</extracomment>
+        <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
         <translation>boter-kaas-en-eieren;kruisjes;rondjes;drie op een rij;bordspel;</translation>
     </message>
     <message>
@@ -240,6 +240,11 @@
         <source>Choosing X or O</source>
         <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
         <translation>X of O kiezen</translation>
+    </message>
+    <message>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres.</extracomment>
+        <translation>De eerste uitgave: speel X of O tegen de computer met de muis of het toetsenbord, met een schermlezer, in acht talen, met de regels en toetsen onder F1.</translation>
     </message>
 </context>
 <context>
@@ -283,6 +288,69 @@
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>Deze keer begint u.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>How to Play Ternio</source>
+        <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
+        <translation>Zo speelt u Ternio</translation>
+    </message>
+    <message>
+        <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
+        <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
+        <translation>Vul een rij, een kolom of een diagonaal met uw teken voordat de computer dat doet; een vol bord zonder zo'n lijn is gelijkspel.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The help box&apos;s heading before the list of keys.</extracomment>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
+        <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
+        <translation>1 tot 9: kiezen de vakjes in leesvolgorde, 1 het vakje linksboven en 9 het vakje rechtsonder.</translation>
+    </message>
+    <message>
+        <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
+        <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
+        <translation>1 tot 9 op het numerieke toetsenblok: kiezen de vakjes naar hun plaats op het toetsenblok, 7 8 9 de bovenste rij en 1 2 3 de onderste.</translation>
+    </message>
+    <message>
+        <source>%1: play again once a game is over.</source>
+        <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
+        <translation>%1: nog eens spelen als een spel voorbij is.</translation>
+    </message>
+    <message>
+        <source>%1 or %2: quit, after a question.</source>
+        <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
+        <translation>%1 of %2: stoppen, na een bevestigingsvraag.</translation>
+    </message>
+    <message>
+        <source>Enter or Space: press the button that has the focus.</source>
+        <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
+        <translation>Enter of spatiebalk: drukken op de knop die de focus heeft.</translation>
+    </message>
+    <message>
+        <source>F1: show this help.</source>
+        <extracomment>The help box: the key that opens it.</extracomment>
+        <translation>F1: toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>About Ternio</source>
+        <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
+        <translation>Over Ternio</translation>
+    </message>
+    <message>
+        <source>Version %1, free software under the MIT licence.</source>
+        <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
+        <translation>Versie %1, vrije software onder de MIT-licentie.</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
+        <translation>Website: %1</translation>
     </message>
 </context>
 <context>
@@ -331,6 +399,11 @@
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Welcome to Ternio</source>
+        <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
+        <translation>Welkom bij Ternio</translation>
     </message>
 </context>
 <context>

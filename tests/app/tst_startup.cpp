@@ -30,15 +30,14 @@ void StartupTest::platformFollowsTheSession_data() {
     QTest::addColumn<bool>("hasX");
     QTest::addColumn<bool>("hasWayland");
     QTest::addColumn<QString>("platform");  // what the program asks for; empty: nothing
-    QTest::addColumn<bool>("withoutDecorations");
     QTest::addColumn<bool>("noDisplay");
-    QTest::newRow("X alone") << "" << true << false << "xcb" << false << false;
-    QTest::newRow("Wayland with XWayland: X") << "" << true << true << "xcb" << false << false;
-    QTest::newRow("Wayland alone") << "" << false << true << "wayland" << true << false;
-    QTest::newRow("nothing") << "" << false << false << "" << false << true;
-    QTest::newRow("the user's xcb") << "xcb" << true << true << "" << false << false;
-    QTest::newRow("the user's wayland") << "wayland" << true << true << "" << true << false;
-    QTest::newRow("the user's offscreen") << "offscreen" << false << false << "" << false << false;
+    QTest::newRow("X alone") << "" << true << false << "xcb" << false;
+    QTest::newRow("Wayland with XWayland: X") << "" << true << true << "xcb" << false;
+    QTest::newRow("Wayland alone") << "" << false << true << "wayland" << false;
+    QTest::newRow("nothing") << "" << false << false << "" << true;
+    QTest::newRow("the user's xcb") << "xcb" << true << true << "" << false;
+    QTest::newRow("the user's wayland") << "wayland" << true << true << "" << false;
+    QTest::newRow("the user's offscreen") << "offscreen" << false << false << "" << false;
 }
 
 void StartupTest::platformFollowsTheSession() {
@@ -46,7 +45,6 @@ void StartupTest::platformFollowsTheSession() {
     QFETCH(bool, hasX);
     QFETCH(bool, hasWayland);
     QFETCH(QString, platform);
-    QFETCH(bool, withoutDecorations);
     QFETCH(bool, noDisplay);
     Session session;
     if (!chosen.isEmpty()) {
@@ -56,7 +54,6 @@ void StartupTest::platformFollowsTheSession() {
     session.hasWayland = hasWayland;
     const PlatformChoice choice = ChoosePlatform(session);
     QCOMPARE(QString::fromStdString(choice.platform.value_or("")), platform);
-    QCOMPARE(choice.withoutClientDecorations, withoutDecorations);
     QCOMPARE(choice.noDisplay, noDisplay);
 }
 

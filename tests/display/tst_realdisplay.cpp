@@ -19,7 +19,7 @@ using ternio::testing::XSession;
 
 namespace {
 
-const QString kWelcomeTitle = QStringLiteral("^Form2$");
+const QString kWelcomeTitle = QStringLiteral("^Welcome to Ternio$");
 const QString kGameTitle = QStringLiteral("^Ternio$");
 const QString kNewGameTitle = QStringLiteral("^New Game$");
 const QString kQuitTitle = QStringLiteral("^Quit Ternio$");
@@ -466,15 +466,16 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
     QCOMPARE(game.Process().exitCode(), 0);
 }
 
-// Under a German session the windows and the box speak German on the real screen; the window
-// titles stay. It can remake docs/german.png.
+// Under a German session the windows, their titles and the box speak German on the real screen
+// (the game window's title is the game's name). It can remake docs/german.png.
 void RealDisplayTest::aGermanSessionShowsGerman() {
     XSession session;
     const QString problem = session.Start(QSize(1280, 1024));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     RunningGame game(session, {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE="),
                                QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES=")});
-    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
+    const auto welcome =
+        game.WaitForWindow(QStringLiteral("^Willkommen bei Ternio$"), kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const QRect welcomeRect = *session.ClientRect(*welcome);
     const QImage welcomeShot = session.Screenshot();

@@ -4,12 +4,17 @@
 # Installs the build tree into a scratch DESTDIR and checks it as a desktop would, then builds
 # the Debian package and checks its contents and control fields.
 # Usage: check-install.sh <build folder> <application id> <version> <icon size>...
+# The environment gives what the build was configured with: TERNIO_HOMEPAGE_URL and
+# TERNIO_SCREENSHOT_URL (empty when none) and TERNIO_MAINTAINER.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 app_id=$2
 version=$3
 shift 3
 icon_sizes=("$@")
+homepage=${TERNIO_HOMEPAGE_URL-}
+screenshots=${TERNIO_SCREENSHOT_URL-}
+maintainer=${TERNIO_MAINTAINER:?the test is given the configured maintainer}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,7 +24,7 @@ fail() {
 }
 
 # Each checking tool must be there: a missing one is a set-up fault, not a fault of the file.
-for tool in desktop-file-validate appstreamcli identify dpkg-deb lintian cpack; do
+for tool in desktop-file-validate appstreamcli identify dpkg-deb lintian cpack unshare; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps test installs it)"
 done
 
@@ -36,13 +41,48 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the entry names another icon"
 
 echo "== AppStream metadata"
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
-for screenshot in won-game.png welcome-window.png; do
-    grep -q "<image>.*/$screenshot</image>" "$metainfo" || fail "no screenshot $screenshot"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+# Addresses only as configured: without one, no link and no screenshot at all.
+if [ -n "$homepage" ]; then
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "no home page $homepage"
+fi
+if [ -n "$screenshots" ]; then
+    for screenshot in won-game.png welcome-window.png; do
+        grep -qF "<image>$screenshots/$screenshot</image>" "$metainfo" || fail "no screenshot $screenshot"
+    done
+else
+    ! grep -q '<screenshots>' "$metainfo" || fail "screenshots without a configured address"
+fi
+[ -n "$homepage$screenshots" ] || ! grep -q '://' "$metainfo" ||
+    fail "the metadata names an address, but none was configured"
+for wanted in '<keyword>noughts</keyword>' '<keyword xml:lang="de">' '<lang>en</lang>' \
+    '<lang>pt_BR</lang>' '<p xml:lang="fr">'; do
+    grep -qF "$wanted" "$metainfo" || fail "the metadata lacks $wanted"
 done
+sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<description>' ||
+    fail "the release has no notes"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
 grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metadata is not translated"
 grep -q '^Comment\[de\]=' "$desktop" || fail "the desktop entry is not translated"
+
+echo "== software centre search"
+# What a software centre finds once its cache is refreshed: the installed metadata alone, seen
+# through a private mount namespace in place of the machine's own, with a private cache.
+cache=$work/swcache
+mkdir -p "$cache" "$work/home"
+search() {
+    unshare --mount --map-root-user sh -c '
+        mount --bind "$1/share/metainfo" /usr/share/metainfo &&
+        mount --bind "$1/share/applications" /usr/share/applications &&
+        HOME="$2" appstreamcli refresh-cache --force --cachepath "$3" >/dev/null &&
+        HOME="$2" LANGUAGE="$4" appstreamcli search --cachepath "$3" "$5"' \
+        sh "$usr" "$work/home" "$cache" "$@"
+}
+for words in "C noughts" "C crosses" "de Brettspiel"; do
+    read -r language word <<<"$words"
+    found=$(search "$language" "$word" 2>&1) || true
+    grep -qF ": $app_id [desktop-application]" <<<"$found" || fail "appstreamcli search $word ($language) finds nothing: $found"
+done
 
 echo "== icons in the hicolor theme"
 for size in "${icon_sizes[@]}"; do
@@ -55,7 +95,8 @@ for size in "${icon_sizes[@]}"; do
 done
 svg=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
 grep -q '<svg .*viewBox="0 0 32 32"' "$svg" || fail "no scalable icon"
-[ "$(grep -c '<polygon ' "$svg")" = 4 ] || fail "the scalable icon is not the cross and its shadow"
+[ "$(grep -c "<polygon " "$svg")" = 4 ] || fail "the scalable icon is not the cross and its shadow"
+grep -q "<rect .*fill=\"#808080\"" "$svg" || fail "the scalable icon has no tile"
 
 echo "== manual page and documents"
 gzip -t "$usr/share/man/man6/ternio.6.gz" || fail "broken manual page"
@@ -65,6 +106,11 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names 
 zcat "$usr/share/doc/ternio/changelog.gz" | sed -n 1p | grep -q "^ternio ($version)" ||
     fail "the changelog does not start with version $version"
 grep -q '^License: Expat' "$usr/share/doc/ternio/copyright" || fail "no licence in copyright"
+if [ -n "$homepage" ]; then
+    grep -qxF "Source: $homepage" "$usr/share/doc/ternio/copyright" || fail "copyright lacks Source"
+else
+    ! grep -q '^Source:' "$usr/share/doc/ternio/copyright" || fail "a Source without an address"
+fi
 
 echo "== Debian package"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
@@ -73,6 +119,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = ternio ] || fail "package name"
 [ "$(field Section)" = games ] || fail "section"
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version)"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer $(field Maintainer)"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage \"$(field Homepage)\", configured \"$homepage\""
 depends=$(field Depends)
 for wanted in fonts-comic-neue fonts-lato 'libqt6widgets6 (>=' 'libc6 (>='; do
     [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks $wanted: $depends"

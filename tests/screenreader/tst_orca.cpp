@@ -106,7 +106,6 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
     QVERIFY2(heard.contains("Welcome to Ternio!"), qPrintable(heard));
     QVERIFY2(heard.contains("Select 'X' or 'O' and click OK."), qPrintable(heard));
     QVERIFY2(heard.contains("X is selected."), qPrintable(heard));
-    QVERIFY2(!heard.contains("Form2"), qPrintable(heard));
     press(QStringLiteral("Tab"));
     heard = hear(QStringLiteral("radio button"));
     QVERIFY2(heard.contains("O") && heard.contains("not selected"), qPrintable(heard));

@@ -297,7 +297,7 @@ void AccessibilityTest::markChoiceIsReadableAndOperable() {
     QCOMPARE(window->text(QAccessible::Name), QString("Welcome to Ternio!"));
     QCOMPARE(window->text(QAccessible::Description),
              QString("Select 'X' or 'O' and click OK. O is selected."));
-    QCOMPARE(welcome.windowTitle(), QString("Form2"));
+    QCOMPARE(welcome.windowTitle(), QString("Welcome to Ternio"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -342,26 +342,31 @@ void GameWindowTest::accessKeysPressTheButtons() {
     QVERIFY(window.form->isVisible());
 }
 
-// The close box and Quit ask the same question; No leaves the board, the flashing banner and the
-// scores as they were, Yes closes the window.
+// The close box, Quit and Ctrl+Q ask the same question; No leaves the board, the
+// flashing banner and the scores as they were, Yes closes the window.
 void GameWindowTest::quitAsksAndNoKeepsEverything_data() {
-    QTest::addColumn<bool>("useQuitButton");
-    QTest::newRow("Quit button") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Quit button") << "button";
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+    QTest::newRow("close box") << "close";
 }
 
 void GameWindowTest::quitAsksAndNoKeepsEverything() {
-    QFETCH(bool, useQuitButton);
+    QFETCH(QString, how);
     GameWindow window;
     window.form->Form_Load();
     window.form->show();
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
     window.Click({1, 2, 3});  // lost
     const QString board = window.Board();
     const auto close = [&] {
-        if (useQuitButton) {
+        if (how == "button") {
             QTest::mouseClick(window.Button("cmdQuit"), Qt::LeftButton);
-        } else {
+        } else if (how == "close") {
             window.form->close();
+        } else {
+            QTest::keySequence(window.form.get(), QKeySequence(how));
         }
     };
 

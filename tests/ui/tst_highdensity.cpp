@@ -133,7 +133,8 @@ void HighDensityTest::marksAndTextsAreDrawnAtTheDensity() {
     QVERIFY(Differences(welcome2, welcomeDoubled, QRect(2 * 8, 2 * 12, 2 * 321, 2 * 37)) > 50);
 }
 
-// Offered to the window system from 16 to 48, and drawn at each size of the theme and density.
+// Offered to the window system at every size of the theme, and drawn at each size of the theme and
+// density.
 void HighDensityTest::iconIsDrawnForEverySize() {
     const QIcon icon = TernioIcon();
     QList<int> offered;
@@ -141,8 +142,8 @@ void HighDensityTest::iconIsDrawnForEverySize() {
         QCOMPARE(size.width(), size.height());
         offered.append(size.width());
     }
-    QCOMPARE(offered, QList<int>({16, 22, 24, 32, 48}));  // the window system's sizes
-    for (const int size : TernioIconSizes()) {            // every size of the theme, drawn afresh
+    QCOMPARE(offered, TernioIconSizes());
+    for (const int size : TernioIconSizes()) {  // every size of the theme, drawn afresh
         const QImage at1 = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(at1.size(), QSize(size, size));
         QCOMPARE(at1.convertToFormat(QImage::Format_ARGB32_Premultiplied), RenderTernioIcon(size));
@@ -161,6 +162,14 @@ void HighDensityTest::iconHasAScalableVersion() {
     QVERIFY(svg.readNextStartElement());
     QCOMPARE(svg.name().toString(), QString("svg"));
     QCOMPARE(svg.attributes().value("viewBox").toString(), QString("0 0 32 32"));
+    // The tile's three squares, outermost first, then the cross on it.
+    QStringList tile;
+    while (svg.readNextStartElement() && svg.name() == QLatin1String("rect")) {
+        tile << svg.attributes().value("fill").toString();
+        svg.skipCurrentElement();
+    }
+    QCOMPARE(tile, QStringList({"#808080", "#0000c0", "#ffff00"}));
+    QCOMPARE(svg.name().toString(), QString("g"));
     int polygons = 0;
     QSet<QString> fills;
     while (svg.readNextStartElement()) {

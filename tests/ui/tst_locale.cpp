@@ -24,7 +24,7 @@ using namespace ternio;
 namespace {
 
 struct Expected {
-    QString welcome, frame, played, tied, playAgain, quit;
+    QString welcome, caption, frame, played, tied, playAgain, quit;
     QString newGameTitle, personFirst, ok;
     QString quitTitle, quitText, yes, no;
 };
@@ -32,6 +32,7 @@ struct Expected {
 Expected ForSession() {
     if (qEnvironmentVariable("LANG").startsWith("de")) {
         return {"Willkommen bei Ternio!",
+                "Willkommen bei Ternio",
                 "Wählen Sie „X“ oder „O“ und drücken Sie OK",
                 "Gespielt:",
                 "Remis:",
@@ -46,6 +47,7 @@ Expected ForSession() {
                 "&Nein"};
     }
     return {"Welcome to Ternio!",
+            "Welcome to Ternio",
             "Select 'X' or 'O' and click OK",
             "Games Played:",
             "Games Tied:",
@@ -80,7 +82,7 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     frmTernioWelcome welcome;
     QCOMPARE(welcome.findChild<QLabel*>("Label1")->text(), expected.welcome);
     QCOMPARE(welcome.findChild<QGroupBox*>("Frame1")->title(), expected.frame);
-    QCOMPARE(welcome.windowTitle(), QString("Form2"));
+    QCOMPARE(welcome.windowTitle(), expected.caption);
 
     frmTernio game(testing::PersonPlays(kMarkX),
                    std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));

@@ -15,6 +15,7 @@
 #include "tests/ui/ScriptedBoxes.h"
 #include "tests/ui/TestMarks.h"
 #include "ui/desktop/Application.h"
+#include "ui/windows/HowToPlayBox.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
 
@@ -148,7 +149,18 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
     const QKeySequence quitKey = QKeySequence::mnemonic(quit->text());
     QVERIFY2(!playAgainKey.isEmpty() && !quitKey.isEmpty(), "a button has no access key");
     QVERIFY2(playAgainKey != quitKey, qPrintable(playAgainKey.toString()));
+
+    // The help box and the welcome window's caption, line by line; only the empty lines
+    // between its parts stay as they are.
+    QVERIFY(welcome.windowTitle() != QStringLiteral("Welcome to Ternio"));
+    QVERIFY(HowToPlayTitle() != QStringLiteral("How to Play Ternio"));
+    const QStringList help = HowToPlayText(QStringLiteral("https://games.test")).split('\n');
     QCoreApplication::removeTranslator(&translator);
+    const QStringList english = HowToPlayText(QStringLiteral("https://games.test")).split('\n');
+    QCOMPARE(help.size(), english.size());
+    for (qsizetype line = 0; line < help.size(); ++line) {
+        QVERIFY2(help[line] != english[line] || english[line].isEmpty(), qPrintable(english[line]));
+    }
 }
 
 QTEST_MAIN(TranslationsTest)

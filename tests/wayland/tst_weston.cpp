@@ -100,6 +100,13 @@ class Weston {
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+            // Under the sanitizers: the UBSan runtime's own set-up, which Qt's Wayland title
+            // bar brings about, is known by its library only to the slow unwinder.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":fast_unwind_on_malloc=0"));
+        }
         return environment;
     }
 
@@ -138,8 +145,11 @@ void WestonTest::withXWaylandTheProgramTakesXQuietly() {
     game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
     std::optional<QString> welcome;
     QVERIFY2(
-        WaitFor([&] { return (welcome = x.FindWindow(QStringLiteral("^Form2$"))).has_value(); },
-                40000),
+        WaitFor(
+            [&] {
+                return (welcome = x.FindWindow(QStringLiteral("^Welcome to Ternio$"))).has_value();
+            },
+            40000),
         "the welcome window did not appear on X");
     QVERIFY(LoadedLibraries(game.processId()).contains("libqxcb"));
     Stop(game);

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTextStream>
+#include <array>
 #include <cmath>
 
 namespace ternio {
@@ -22,7 +23,27 @@ constexpr qreal kMiddleWidth = 7.0;
 constexpr qreal kShadowOffset = 2.0;
 const QColor kCrossColour(0, 0, 0);
 const QColor kShadowColour(128, 128, 128);
-constexpr int kLargestWindowIcon = 48;
+
+// From this size up (menus, docks, software centres) the cross stands on a tile in the game's
+// colours, so that it reads on dark and on light panels alike; title bars keep the bare cross.
+constexpr int kSmallestTiledSize = 48;
+
+// The tile, as rounded squares on the same grid, each inside the one before: a grey outline
+// that stands out from dark and from light panels, a band of the game window's blue, and the
+// welcome window's yellow under the cross.
+struct TileLayer {
+    qreal inset;
+    qreal radius;
+    QColor colour;
+};
+const std::array<TileLayer, 3> kTile{{
+    {0.5, 6.0, QColor(128, 128, 128)},
+    {2.0, 4.5, QColor(0, 0, 192)},
+    {4.0, 3.0, QColor(255, 255, 0)},
+}};
+// The cross is drawn smaller, on the yellow square.
+constexpr qreal kTiledCrossOffset = 4.0;
+constexpr qreal kTiledCrossScale = (kGrid - 2 * kTiledCrossOffset) / kGrid;
 
 QPolygonF Arm(QPointF from, QPointF to) {
     const QPointF along = to - from;
@@ -57,7 +78,10 @@ class TernioIconEngine final : public QIconEngine {
         const int side = std::min(rect.width(), rect.height());
         const QRectF square(rect.x() + (rect.width() - side) / 2.0,
                             rect.y() + (rect.height() - side) / 2.0, side, side);
-        PaintTernioIcon(*painter, square);
+        // The painter's device pixels decide, so a title bar at twice the density gets the
+        // large drawing only where it has the pixels for it.
+        PaintTernioIcon(*painter, square,
+                        side * painter->device()->devicePixelRatioF() >= kSmallestTiledSize);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
@@ -75,16 +99,13 @@ class TernioIconEngine final : public QIconEngine {
         return QPixmap::fromImage(image);
     }
     QIconEngine* clone() const override { return new TernioIconEngine; }
-    // What a window hands the window system: every size offered is drawn and sent with each
-    // window that appears, and the large ones cost the welcome window a tenth of its start.
-    // Title bars, task bars and switchers show the small ones; larger sizes are still drawn
-    // on demand.
+    // What a window hands the window system: every size of the theme, so that docks and
+    // switchers need not scale. They are drawn and sent only once the first window has been
+    // painted (see the application's set-up), so they cost the start nothing.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (const int size : TernioIconSizes()) {
-            if (size <= kLargestWindowIcon) {
-                sizes.append(QSize(size, size));
-            }
+            sizes.append(QSize(size, size));
         }
         return sizes;
     }
@@ -101,12 +122,23 @@ QIcon TernioIcon() {
     return QIcon(new TernioIconEngine);
 }
 
-void PaintTernioIcon(QPainter& painter, const QRectF& target) {
+void PaintTernioIcon(QPainter& painter, const QRectF& target, bool tiled) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(target.topLeft());
     painter.scale(target.width() / kGrid, target.height() / kGrid);
     painter.setPen(Qt::NoPen);
+    if (tiled) {
+        for (const TileLayer& layer : kTile) {
+            QPainterPath square;
+            const qreal side = kGrid - 2 * layer.inset;
+            square.addRoundedRect(QRectF(layer.inset, layer.inset, side, side), layer.radius,
+                                  layer.radius);
+            painter.fillPath(square, layer.colour);
+        }
+        painter.translate(kTiledCrossOffset, kTiledCrossOffset);
+        painter.scale(kTiledCrossScale, kTiledCrossScale);
+    }
     painter.fillPath(CrossPath({kShadowOffset, kShadowOffset}), kShadowColour);
     painter.fillPath(CrossPath({0.0, 0.0}), kCrossColour);
     painter.restore();
@@ -116,7 +148,7 @@ QImage RenderTernioIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    PaintTernioIcon(painter, QRectF(0, 0, size, size));
+    PaintTernioIcon(painter, QRectF(0, 0, size, size), size >= kSmallestTiledSize);
     painter.end();
     return image;
 }
@@ -127,9 +159,16 @@ QString TernioIconSvg() {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kGrid << "\" height=\"" << kGrid
         << "\" viewBox=\"0 0 " << kGrid << ' ' << kGrid << "\">\n";
+    for (const TileLayer& layer : kTile) {
+        out << "  <rect x=\"" << layer.inset << "\" y=\"" << layer.inset << "\" width=\""
+            << kGrid - 2 * layer.inset << "\" height=\"" << kGrid - 2 * layer.inset << "\" rx=\""
+            << layer.radius << "\" fill=\"" << layer.colour.name() << "\"/>\n";
+    }
+    out << "  <g transform=\"translate(" << kTiledCrossOffset << ' ' << kTiledCrossOffset
+        << ") scale(" << kTiledCrossScale << ")\">\n";
     const auto writeArms = [&out](QPointF offset, const QColor& colour) {
         for (const QPolygonF& arm : CrossArms()) {
-            out << "  <polygon fill=\"" << colour.name() << "\" points=\"";
+            out << "    <polygon fill=\"" << colour.name() << "\" points=\"";
             for (const QPointF& point : arm.translated(offset)) {
                 out << QString::number(point.x(), 'f', 3) << ','
                     << QString::number(point.y(), 'f', 3) << ' ';
@@ -139,7 +178,7 @@ QString TernioIconSvg() {
     };
     writeArms({kShadowOffset, kShadowOffset}, kShadowColour);
     writeArms({0.0, 0.0}, kCrossColour);
-    out << "</svg>\n";
+    out << "  </g>\n</svg>\n";
     return svg;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// The window icon: a black diagonal cross with tapered ends and a narrow grey shadow.
+// The window icon: a black diagonal cross with tapered ends and a narrow grey shadow; from
+// 48 pixels up, and as the scalable icon, on a tile in the game's colours.
 #pragma once
 
 #include <QIcon>
@@ -17,16 +18,17 @@ namespace ternio {
 [[nodiscard]] QList<int> TernioIconSizes();
 
 /// The icon as a vector drawing: sharp at every size and device pixel ratio. It offers the
-/// window system the sizes of the list up to 48 pixels.
+/// window system every size of the list.
 [[nodiscard]] QIcon TernioIcon();
 
-/// Paints the icon into the square target on a transparent ground.
-void PaintTernioIcon(QPainter& painter, const QRectF& target);
+/// Paints the icon into the square target on a transparent ground: the bare cross, or with tiled
+/// the cross on its tile.
+void PaintTernioIcon(QPainter& painter, const QRectF& target, bool tiled);
 
-/// The icon rendered at size by size pixels.
+/// The icon rendered at size by size pixels: on its tile from 48 pixels up.
 [[nodiscard]] QImage RenderTernioIcon(int size);
 
-/// The same drawing as an SVG document, for the scalable icon of the desktop theme.
+/// The tiled drawing as an SVG document, for the scalable icon of the desktop theme.
 [[nodiscard]] QString TernioIconSvg();
 
 }  // namespace ternio

@@ -9,8 +9,11 @@
 
 namespace ternio::welcomelayout {
 
-/// The caption is never shown: the window has no title bar.
-inline constexpr const char* kCaption = "Form2";
+/// The window has no title bar, but window lists, overviews and window switchers show its
+/// caption.
+//: The welcome window's caption, shown in window lists and window switchers, not in the
+//: window itself; room for about 40 characters.
+inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("Layout", "Welcome to Ternio");
 inline constexpr TwipSize kClientSize{5100, 3690};
 inline constexpr QRgb kBackground = kYellow;
 

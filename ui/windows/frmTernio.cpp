@@ -21,6 +21,7 @@
 #include "ui/controls/WinLineOverlay.h"
 #include "ui/desktop/WaylandWindowStates.h"
 #include "ui/windows/CellNames.h"
+#include "ui/windows/DesktopKeys.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/KeyboardCells.h"
@@ -62,6 +63,7 @@ frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
     SetColour(*this, QPalette::Window, gamelayout::kBackground);
     setAutoFillBackground(true);
     CreateControls();
+    InstallDesktopKeys(*this, [this] { cmdQuit_Click(); });
     KeepNormalSizeOnWayland(*this);
     KeepOnScreen(*this);
 }

@@ -12,6 +12,7 @@
 #include "ui/controls/FrameBox.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/desktop/WaylandWindowStates.h"
+#include "ui/windows/DesktopKeys.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/WelcomeWindowLayout.h"
 #include "ui/windows/frmTernio.h"
@@ -33,12 +34,13 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     using namespace welcomelayout;
     setObjectName(QStringLiteral("frmTernioWelcome"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(LayoutText(kCaption));
     setFixedSize(ToPixels(kClientSize));
     SetColour(*this, QPalette::Window, kBackground);
     setAutoFillBackground(true);
     KeepNormalSizeOnWayland(*this);
     KeepOnScreen(*this);
+    InstallDesktopKeys(*this);
 
     CreateLabel(this, kWelcomeLabel);
 

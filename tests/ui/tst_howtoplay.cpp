@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// F1 in either window opens the modal How to Play box: the rule, every key with the access keys
+// the buttons really have, the version and the licence, and the home page only when the build
+// has one.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <memory>
+
+#include "tests/ui/GameWindowFixture.h"
+#include "tests/ui/ModalBoxes.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/HowToPlayBox.h"
+#include "ui/windows/frmTernioWelcome.h"
+
+using namespace ternio;
+using ternio::testing::GameWindow;
+using ternio::testing::ModalBoxes;
+
+class HowToPlayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void f1OpensTheBoxInEitherWindow_data();
+    void f1OpensTheBoxInEitherWindow();
+    void theHomePageIsNamedOnlyWhenThereIsOne_data();
+    void theHomePageIsNamedOnlyWhenThereIsOne();
+};
+
+void HowToPlayTest::initTestCase() {
+    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+}
+
+void HowToPlayTest::f1OpensTheBoxInEitherWindow_data() {
+    QTest::addColumn<bool>("gameWindow");
+    QTest::newRow("welcome window") << false;
+    QTest::newRow("game window") << true;
+}
+
+void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
+    QFETCH(bool, gameWindow);
+    GameWindow game;
+    frmTernioWelcome welcome;
+    QWidget* window = gameWindow ? static_cast<QWidget*>(game.form.get()) : &welcome;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    ModalBoxes boxes(QMessageBox::Ok);
+    boxes.probe = [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        return face->text(QAccessible::Name) + QLatin1Char('|') +
+               face->text(QAccessible::Description);
+    };
+    QTest::keyClick(window, Qt::Key_F1);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    const ModalBoxes::Seen& box = boxes.seen.front();
+    QCOMPARE(box.title, QString("How to Play Ternio"));
+    QCOMPARE(box.text, HowToPlayText(ConfiguredHomepage()));
+    QVERIFY2(box.text.startsWith("Fill a row, a column or a diagonal with your mark"),
+             qPrintable(box.text));
+    for (const char* line :
+         {"1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.",
+          "Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and "
+          "1 2 3 the bottom row.",
+          "Alt+P: play again once a game is over.", "Alt+Q or Ctrl+Q: quit, after a question.",
+          "Enter or Space: press the button that has the focus.", "F1: show this help.",
+          "Version " TERNIO_VERSION ", free software under the MIT licence."}) {
+        QVERIFY2(box.text.split('\n').contains(QString::fromUtf8(line)), line);
+    }
+    // A screen reader is handed the whole text, not only the title.
+    QCOMPARE(box.context, box.title + '|' + box.text);
+    // The window is as it was.
+    QVERIFY(window->isVisible());
+    if (gameWindow) {
+        QCOMPARE(game.Board(), QString("........."));
+        QVERIFY(game.boxes.requests.empty());
+    }
+}
+
+void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne_data() {
+    QTest::addColumn<QString>("homepage");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("none") << QString()
+                          << "Version " TERNIO_VERSION ", free software under the MIT licence.";
+    QTest::newRow("configured") << "https://games.test/ternio"
+                                << "Home page: https://games.test/ternio";
+}
+
+void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne() {
+    QFETCH(QString, homepage);
+    QFETCH(QString, lastLine);
+    const QString text = HowToPlayText(homepage);
+    QCOMPARE(text.split('\n').last(), lastLine);
+    QCOMPARE(text.contains("://"), !homepage.isEmpty());
+}
+
+QTEST_MAIN(HowToPlayTest)
+#include "tst_howtoplay.moc"

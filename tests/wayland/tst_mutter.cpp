@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// Natively on a Wayland compositor that draws no title bars (mutter, nested in a window of its
+// own X server): the game window has the title bar the program draws itself, which moves the
+// window, keeps it at its size when asked to maximise, and closes it after the quit question.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "tests/display/XSession.h"
+
+using ternio::testing::FirstLine;
+using ternio::testing::Stop;
+using ternio::testing::WaitFor;
+using ternio::testing::XSession;
+
+namespace {
+
+const QString kSocket = QStringLiteral("ternio-test-mutter");
+const QColor kGameBlue(0, 0, 192);
+
+/// The bounding rectangle of the pixels of exactly the colour within the area; empty if none.
+QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+/// mutter as a nested Wayland compositor without XWayland, on a session bus of its own, shown
+/// in a window on the X session.
+class Mutter {
+  public:
+    explicit Mutter(const XSession& x) : m_x(x) {}
+    ~Mutter() {
+        Stop(m_mutter);
+        Stop(m_bus);
+    }
+    Mutter(const Mutter&) = delete;
+    Mutter& operator=(const Mutter&) = delete;
+
+    QString Start() {
+        if (!m_runtime.isValid()) {
+            return QStringLiteral("no runtime folder");
+        }
+        QFile::setPermissions(m_runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = m_x.Environment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("HOME"), m_runtime.path());
+        // mutter wants a session bus; one of its own, ended with it.
+        m_bus.setProcessEnvironment(environment);
+        m_bus.setStandardErrorFile(m_runtime.filePath(QStringLiteral("dbus.log")));
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address=1")});
+        const auto address = FirstLine(m_bus, 10000);
+        if (!address) {
+            return QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
+        }
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
+        m_mutter.setProcessEnvironment(environment);
+        m_mutter.setProcessChannelMode(QProcess::MergedChannels);
+        m_mutter.setStandardOutputFile(m_runtime.filePath(QStringLiteral("mutter.log")));
+        m_mutter.start(
+            QStringLiteral("mutter"),
+            {QStringLiteral("--nested"), QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
+             QStringLiteral("--wayland-display=") + kSocket});
+        if (!m_mutter.waitForStarted(10000)) {
+            return QStringLiteral("mutter did not start (is the mutter package installed?)");
+        }
+        const bool ready = WaitFor(
+            [this] { return QFile::exists(m_runtime.filePath(kSocket)) && Window().has_value(); },
+            30000);
+        return ready ? QString() : QStringLiteral("mutter did not come up: ") + Log();
+    }
+
+    /// The X window that shows mutter's output (xdotool's search by name passes it by).
+    std::optional<QString> Window() const {
+        const auto tree =
+            m_x.Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        static const QRegularExpression kMutter(QStringLiteral("(0x[0-9a-f]+) \"mutter\""));
+        const auto match = kMutter.match(tree.value_or(QString()));
+        return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
+    }
+
+    void Key(const QString& keys) const {
+        m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
+                                            Window().value_or(QString()), keys});
+    }
+
+    /// The environment of a client of mutter alone: no X display.
+    QProcessEnvironment ClientEnvironment() const {
+        QProcessEnvironment environment = m_x.Environment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+            // Under the sanitizers: the UBSan runtime's own set-up, which Qt's Wayland title
+            // bar brings about, is known by its library only to the slow unwinder.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":fast_unwind_on_malloc=0"));
+        }
+        environment.insert(QStringLiteral("LANGUAGE"), QString());
+        return environment;
+    }
+
+    [[nodiscard]] QRect Area() const {
+        return m_x.ClientRect(Window().value_or(QString())).value_or(QRect());
+    }
+
+    [[nodiscard]] QString Log() const {
+        QFile log(m_runtime.filePath(QStringLiteral("mutter.log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    }
+
+  private:
+    const XSession& m_x;
+    QTemporaryDir m_runtime;
+    QProcess m_bus;
+    QProcess m_mutter;
+};
+
+}  // namespace
+
+class MutterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theGameWindowsTitleBarMovesKeepsItsSizeAndCloses();
+};
+
+void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
+    XSession x;
+    QString problem = x.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Mutter mutter(x);
+    problem = mutter.Start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QProcess game;
+    game.setProcessEnvironment(mutter.ClientEnvironment());
+    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    QVERIFY(game.waitForStarted(10000));
+    const QRect area = mutter.Area();
+    const auto window = [&] { return ColourBounds(x.Screenshot(), area, kGameBlue); };
+    QVERIFY2(
+        WaitFor([&] { return ColourBounds(x.Screenshot(), area, QColor(0, 255, 0)).width() > 100; },
+                40000),
+        "the welcome window's OK did not show");
+    mutter.Key(QStringLiteral("Return"));  // OK
+    QTest::qWait(1000);
+    mutter.Key(QStringLiteral("Return"));  // the "New Game" box
+    QRect client;
+    QVERIFY2(WaitFor([&] { return (client = window()).width() > 500; }), "no game window");
+    QTest::qWait(500);
+    client = window();
+    const QSize size = client.size();
+    // The title bar is the strip right above the window's own blue.
+    const QPoint titleBar(client.center().x(), client.top() - 15);
+
+    // Dragged by its title bar, the window follows.
+    const QPoint by(60, 40);
+    // The first press in mutter's X window only brings the pointer to it: one on the empty
+    // desktop first.
+    x.Click(area.topLeft() + QPoint(10, 10));
+    QTest::qWait(500);
+    QStringList drag{QStringLiteral("mousemove"), QString::number(titleBar.x()),
+                     QString::number(titleBar.y()), QStringLiteral("mousedown"),
+                     QStringLiteral("1")};
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = titleBar + by * step / 4;
+        drag << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y());
+    }
+    drag << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup")
+         << QStringLiteral("1");
+    x.Run(QStringLiteral("xdotool"), drag);
+    QVERIFY2(WaitFor([&] { return window().topLeft() == client.topLeft() + by; }, 5000),
+             qPrintable(QStringLiteral("the window is at %1,%2, not moved from %3,%4 by the "
+                                       "title bar")
+                            .arg(window().x())
+                            .arg(window().y())
+                            .arg(client.x())
+                            .arg(client.y())));
+
+    // The maximise button, left of the close button, asks to maximise: the window stays at its
+    // size.
+    client = window();
+    x.Click(QPoint(client.right() - 37, client.top() - 15));
+    QTest::qWait(2000);
+    QCOMPARE(game.state(), QProcess::Running);
+    QVERIFY2(WaitFor([&] { return window().size() == size; }, 5000),
+             qPrintable(QStringLiteral("%1 by %2").arg(window().width()).arg(window().height())));
+
+    // The close button, at the title bar's right end, asks the quit question; Yes, the default,
+    // ends the program. (Enter alone on the game window would press its focused button.)
+    client = window();
+    x.Click(QPoint(client.right() - 14, client.top() - 15));
+    QTest::qWait(1500);
+    QCOMPARE(game.state(), QProcess::Running);
+    mutter.Key(QStringLiteral("Return"));
+    QVERIFY2(game.waitForFinished(10000), "the close button did not ask to quit");
+    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
+             qPrintable(QStringLiteral("status %1: %2").arg(game.exitCode()).arg(errors)));
+}
+
+QTEST_GUILESS_MAIN(MutterTest)
+#include "tst_mutter.moc"

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// The keys every desktop program has: F1 for help and, in the game window, Ctrl+Q to quit.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace ternio {
+
+/// F1 in the window opens the How to Play box; when quit is given, Ctrl+Q calls it, the same
+/// handler as the Quit button.
+void InstallDesktopKeys(QWidget& window, const std::function<void()>& quit = {});
+
+}  // namespace ternio

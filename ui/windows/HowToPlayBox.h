@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// The "How to Play" box: the rule, every key, and what the program is.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ternio {
+
+/// The box's text: the rule, the keys as the person's language names them (the buttons' access
+/// keys included), and the version and licence; the home page only when there is one.
+[[nodiscard]] QString HowToPlayText(const QString& homepage);
+
+/// The box's title.
+[[nodiscard]] QString HowToPlayTitle();
+
+/// The program's home page as the build was configured; empty when it has none.
+[[nodiscard]] QString ConfiguredHomepage();
+
+/// Shows the box over the window, modal, until the person closes it.
+void ShowHowToPlay(QWidget& window);
+
+}  // namespace ternio
