@@ -244,7 +244,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Die erste Veröffentlichung: X oder O gegen den Computer spielen, mit Maus oder Tastatur, mit einem Bildschirmleser, in acht Sprachen, mit Regeln und Tasten auf F1.</translation>
+        <translation>Die erste Veröffentlichung: Sie spielen X oder O gegen den Computer, mit Maus oder Tastatur und auch mit einem Bildschirmleser, in acht Sprachen; F1 zeigt die Regeln und die Tasten.</translation>
     </message>
 </context>
 <context>
@@ -295,12 +295,12 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation>So wird Ternio gespielt</translation>
+        <translation>So spielen Sie Ternio</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Füllen Sie eine Reihe, eine Spalte oder eine Diagonale mit Ihrem Zeichen, bevor der Computer es tut; ein volles Brett ohne eine solche Linie ist unentschieden.</translation>
+        <translation>Füllen Sie eine Reihe, eine Spalte oder eine Diagonale mit Ihrem Zeichen, bevor es dem Computer gelingt; ist das Brett voll, ohne dass eine solche Linie entstanden ist, endet das Spiel remis.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -310,32 +310,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 bis 9: wählen die Felder in Leserichtung, 1 das Feld oben links und 9 das Feld unten rechts.</translation>
+        <translation>1 bis 9: Damit besetzen Sie die Felder in Leserichtung; 1 ist das Feld oben links, 9 das Feld unten rechts.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Ziffernblock 1 bis 9: wählen die Felder nach ihrer Lage auf dem Ziffernblock, 7 8 9 die obere und 1 2 3 die untere Reihe.</translation>
+        <translation>Ziffernblock 1 bis 9: Damit besetzen Sie die Felder nach ihrer Lage auf dem Ziffernblock; 7 8 9 bilden die obere Reihe, 1 2 3 die untere.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: noch einmal spielen, wenn ein Spiel zu Ende ist.</translation>
+        <translation>%1: Damit spielen Sie erneut, sobald ein Spiel zu Ende ist.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 oder %2: beenden, nach einer Rückfrage.</translation>
+        <translation>%1 oder %2: Damit beenden Sie Ternio nach einer Rückfrage.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Eingabetaste oder Leertaste: drücken den Knopf, der den Fokus hat.</translation>
+        <translation>Eingabetaste oder Leertaste: Damit drücken Sie den Knopf, der den Fokus hat.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: zeigt diese Hilfe.</translation>
+        <translation>F1: Damit öffnen Sie diese Hilfe.</translation>
     </message>
     <message>
         <source>About Ternio</source>
@@ -350,7 +350,7 @@
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation>Webseite: %1</translation>
+        <translation>Website: %1</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>La prima versione: gioca con X o O contro il computer con il mouse o la tastiera, con un lettore di schermo, in otto lingue, con le regole e i tasti su F1.</translation>
+        <translation>La prima versione: gioca con la X o con la O contro il computer, con il mouse o la tastiera e anche con un lettore di schermo, in otto lingue; F1 mostra le regole e i tasti.</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Riempi una riga, una colonna o una diagonale con il tuo segno prima del computer; una griglia piena senza una tale linea è un pareggio.</translation>
+        <translation>Riempi una riga, una colonna o una diagonale con il tuo segno prima del computer; se la griglia si riempie senza che nessuno completi una linea, la partita finisce in pareggio.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -310,12 +310,12 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>Da 1 a 9: scelgono le caselle in ordine di lettura, 1 quella in alto a sinistra e 9 quella in basso a destra.</translation>
+        <translation>Da 1 a 9: giochi nelle caselle in ordine di lettura; 1 è la casella in alto a sinistra, 9 quella in basso a destra.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Da 1 a 9 del tastierino numerico: scelgono le caselle secondo la loro posizione sul tastierino, 7 8 9 la riga in alto e 1 2 3 quella in basso.</translation>
+        <translation>Da 1 a 9 del tastierino numerico: giochi nelle caselle secondo la loro posizione sul tastierino; 7 8 9 sono la riga in alto, 1 2 3 quella in basso.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -325,12 +325,12 @@
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 o %2: esci, dopo una domanda di conferma.</translation>
+        <translation>%1 o %2: esci da Ternio, dopo una richiesta di conferma.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Invio o Spazio: premono il pulsante che ha il focus.</translation>
+        <translation>Invio o Spazio: premi il pulsante che ha il focus.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>

@@ -244,7 +244,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>De eerste uitgave: speel X of O tegen de computer met de muis of het toetsenbord, met een schermlezer, in acht talen, met de regels en toetsen onder F1.</translation>
+        <translation>De eerste uitgave: u speelt X of O tegen de computer met muis of toetsenbord, ook met een schermlezer, in acht talen; F1 toont de regels en de toetsen.</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Vul een rij, een kolom of een diagonaal met uw teken voordat de computer dat doet; een vol bord zonder zo'n lijn is gelijkspel.</translation>
+        <translation>Vul een rij, een kolom of een diagonaal met uw teken voordat de computer dat doet; is het bord vol zonder zo’n lijn, dan is het gelijkspel.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -310,32 +310,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 tot 9: kiezen de vakjes in leesvolgorde, 1 het vakje linksboven en 9 het vakje rechtsonder.</translation>
+        <translation>1 tot en met 9: hiermee zet u uw teken in een vakje, in leesvolgorde; 1 is het vakje linksboven, 9 het vakje rechtsonder.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 tot 9 op het numerieke toetsenblok: kiezen de vakjes naar hun plaats op het toetsenblok, 7 8 9 de bovenste rij en 1 2 3 de onderste.</translation>
+        <translation>1 tot en met 9 op het numerieke toetsenblok: hiermee zet u uw teken in het vakje dat op dezelfde plaats ligt als de toets; 7 8 9 vormen de bovenste rij, 1 2 3 de onderste.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: nog eens spelen als een spel voorbij is.</translation>
+        <translation>%1: hiermee speelt u opnieuw als een spel afgelopen is.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 of %2: stoppen, na een bevestigingsvraag.</translation>
+        <translation>%1 of %2: hiermee sluit u Ternio af, na een bevestigingsvraag.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Enter of spatiebalk: drukken op de knop die de focus heeft.</translation>
+        <translation>Enter of spatiebalk: hiermee drukt u op de knop die de focus heeft.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: toont deze hulp.</translation>
+        <translation>F1: hiermee opent u deze hulp.</translation>
     </message>
     <message>
         <source>About Ternio</source>
