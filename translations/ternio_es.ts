@@ -244,7 +244,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>La primera versión: juegue con X u O contra el ordenador con el ratón o el teclado, con un lector de pantalla, en ocho idiomas, con las reglas y las teclas en F1.</translation>
+        <translation>Primera versión: juegue con X u O contra la máquina haciendo clic o con el teclado, también con un lector de pantalla, en ocho idiomas; F1 muestra las reglas y las teclas.</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Llene una fila, una columna o una diagonal con su marca antes que el ordenador; un tablero lleno sin una línea así es un empate.</translation>
+        <translation>Complete una fila, una columna o una diagonal con su marca antes que la máquina; si el tablero se llena sin ninguna línea así, la partida termina en empate.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -310,32 +310,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 a 9: eligen las casillas en orden de lectura, 1 la de arriba a la izquierda y 9 la de abajo a la derecha.</translation>
+        <translation>Del 1 al 9: marcar las casillas en orden de lectura, desde el 1 (arriba a la izquierda) hasta el 9 (abajo a la derecha).</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 a 9 del teclado numérico: eligen las casillas según su posición en el teclado numérico, 7 8 9 la fila de arriba y 1 2 3 la de abajo.</translation>
+        <translation>Del 1 al 9 del teclado numérico: marcar las casillas según la posición de las teclas, con 7 8 9 en la fila de arriba y 1 2 3 en la de abajo.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: jugar otra vez cuando termina una partida.</translation>
+        <translation>%1: jugar otra vez cuando la partida ha terminado.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 o %2: salir, tras una pregunta.</translation>
+        <translation>%1 o %2: salir, previa confirmación.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Intro o Espacio: pulsan el botón que tiene el foco.</translation>
+        <translation>Intro o Espacio: pulsar el botón que tiene el foco.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: muestra esta ayuda.</translation>
+        <translation>F1: mostrar esta ayuda.</translation>
     </message>
     <message>
         <source>About Ternio</source>
@@ -345,12 +345,12 @@
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation>Versión %1, software libre bajo la licencia MIT.</translation>
+        <translation>Versión %1, software libre distribuido con la licencia MIT.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation>Página web: %1</translation>
+        <translation>Sitio web: %1</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Pierwsze wydanie: gra X lub O przeciwko komputerowi myszą lub klawiaturą, z czytnikiem ekranu, w ośmiu językach, z zasadami i klawiszami pod F1.</translation>
+        <translation>Pierwsze wydanie: gra znakiem X lub O przeciwko komputerowi za pomocą myszy lub klawiatury, również z czytnikiem ekranu, w ośmiu językach; zasady i klawisze opisuje pomoc pod klawiszem F1.</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Wypełnij swoim znakiem wiersz, kolumnę lub przekątną, zanim zrobi to komputer; pełna plansza bez takiej linii to remis.</translation>
+        <translation>Należy wypełnić swoim znakiem wiersz, kolumnę lub przekątną, zanim zrobi to komputer; pełna plansza bez takiej linii oznacza remis.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -310,32 +310,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>Od 1 do 9: wybierają pola w kolejności czytania, 1 lewe górne i 9 prawe dolne pole.</translation>
+        <translation>Od 1 do 9: postawić znak w polu; pola są ponumerowane wierszami, od 1 w lewym górnym rogu do 9 w prawym dolnym.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Od 1 do 9 na klawiaturze numerycznej: wybierają pola według ich położenia na klawiaturze, 7 8 9 górny rząd, a 1 2 3 dolny.</translation>
+        <translation>Od 1 do 9 na klawiaturze numerycznej: postawić znak w polu położonym tak jak klawisz; 7 8 9 to górny wiersz, a 1 2 3 – dolny.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: zagraj jeszcze raz po zakończeniu gry.</translation>
+        <translation>%1: zagrać znowu po zakończeniu gry.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 lub %2: koniec gry, po pytaniu o potwierdzenie.</translation>
+        <translation>%1 lub %2: zakończyć grę po potwierdzeniu.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Enter lub Spacja: naciskają przycisk, który ma fokus.</translation>
+        <translation>Enter lub Spacja: nacisnąć przycisk, na którym jest fokus.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: pokazuje tę pomoc.</translation>
+        <translation>F1: wyświetlić tę pomoc.</translation>
     </message>
     <message>
         <source>About Ternio</source>
@@ -350,7 +350,7 @@
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation>Strona domowa: %1</translation>
+        <translation>Strona internetowa: %1</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation>Witamy w Ternio</translation>
+        <translation>Witamy w grze Ternio</translation>
     </message>
 </context>
 <context>

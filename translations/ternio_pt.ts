@@ -244,7 +244,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>A primeira versão: jogue com X ou O contra o computador com o mouse ou o teclado, com um leitor de tela, em oito idiomas, com as regras e as teclas no F1.</translation>
+        <translation>Primeira versão: jogue com X ou O contra o computador com o rato ou com o teclado, também com um leitor de ecrã, em oito idiomas; as regras e as teclas aparecem ao premir F1.</translation>
     </message>
 </context>
 <context>
@@ -295,12 +295,12 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation>Como jogar Ternio</translation>
+        <translation>Como se joga o Ternio</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Preencha uma linha, uma coluna ou uma diagonal com sua marca antes do computador; um tabuleiro cheio sem uma linha assim é um empate.</translation>
+        <translation>Preencha uma linha, uma coluna ou uma diagonal com a sua marca antes do computador; um tabuleiro cheio sem nenhuma dessas linhas é um empate.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -310,47 +310,47 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 a 9: escolhem as casas na ordem de leitura, 1 a de cima à esquerda e 9 a de baixo à direita.</translation>
+        <translation>1 a 9: jogar nas casas pela ordem de leitura, do 1 (canto superior esquerdo) ao 9 (canto inferior direito).</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 a 9 do teclado numérico: escolhem as casas pela posição no teclado numérico, 7 8 9 a linha de cima e 1 2 3 a de baixo.</translation>
+        <translation>1 a 9 do teclado numérico: jogar nas casas conforme a posição das teclas, com 7 8 9 na linha de cima e 1 2 3 na de baixo.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: jogar de novo quando uma partida termina.</translation>
+        <translation>%1: jogar de novo quando o jogo terminar.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 ou %2: sair, depois de uma confirmação.</translation>
+        <translation>%1 ou %2: sair, após confirmação.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Enter ou Espaço: pressionam o botão que está em foco.</translation>
+        <translation>Enter ou Espaço: premir o botão que tem o foco.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: mostra esta ajuda.</translation>
+        <translation>F1: mostrar esta ajuda.</translation>
     </message>
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation>Sobre o Ternio</translation>
+        <translation>Acerca do Ternio</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation>Versão %1, software livre sob a licença MIT.</translation>
+        <translation>Versão %1, software livre distribuído sob a licença MIT.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation>Página inicial: %1</translation>
+        <translation>Página do projeto: %1</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation>Boas-vindas ao Ternio</translation>
+        <translation>O Ternio dá-lhe as boas-vindas</translation>
     </message>
 </context>
 <context>

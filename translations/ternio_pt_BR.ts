@@ -244,7 +244,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>A primeira versão: jogue com X ou O contra o computador com o mouse ou o teclado, com um leitor de tela, em oito idiomas, com as regras e as teclas no F1.</translation>
+        <translation>Primeira versão: jogue com X ou O contra o computador usando o mouse ou o teclado, também com um leitor de tela, em oito idiomas; as regras e as teclas estão no F1.</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Preencha uma linha, uma coluna ou uma diagonal com sua marca antes do computador; um tabuleiro cheio sem uma linha assim é um empate.</translation>
+        <translation>Preencha uma linha, uma coluna ou uma diagonal com a sua marca antes do computador; um tabuleiro cheio sem nenhuma dessas linhas é um empate.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -310,32 +310,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 a 9: escolhem as casas na ordem de leitura, 1 a de cima à esquerda e 9 a de baixo à direita.</translation>
+        <translation>1 a 9: jogar nas casas em ordem de leitura, do 1 (canto superior esquerdo) ao 9 (canto inferior direito).</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 a 9 do teclado numérico: escolhem as casas pela posição no teclado numérico, 7 8 9 a linha de cima e 1 2 3 a de baixo.</translation>
+        <translation>1 a 9 do teclado numérico: jogar nas casas pela posição das teclas, com 7 8 9 na linha de cima e 1 2 3 na de baixo.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: jogar de novo quando uma partida termina.</translation>
+        <translation>%1: jogar de novo quando o jogo terminar.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 ou %2: sair, depois de uma confirmação.</translation>
+        <translation>%1 ou %2: sair, após uma confirmação.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Enter ou Espaço: pressionam o botão que está em foco.</translation>
+        <translation>Enter ou Espaço: pressionar o botão que está em foco.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: mostra esta ajuda.</translation>
+        <translation>F1: mostrar esta ajuda.</translation>
     </message>
     <message>
         <source>About Ternio</source>
