@@ -43,5 +43,14 @@ int main(int /*argc*/, char* argv[]) {
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     welcome->Form_Load();
     welcome->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt's Wayland connection, torn down with the application object, now and then waits
+    // forever for its event thread, and the game would never end after the Yes. The last
+    // window is closed and nothing is kept from one run to the next, so on Wayland the program
+    // ends here, without that teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
