@@ -20,6 +20,7 @@
 #include "ui/KeyboardCells.h"
 #include "ui/WaylandWindowStates.h"
 #include "ui/WinLineOverlay.h"
+#include "ui/WindowTitles.h"
 #include "ui/modTernio.h"
 
 namespace ternio {
@@ -28,9 +29,8 @@ namespace {
 
 //: The question before the game window closes.
 const MessageBoxRequest kQuitQuestion{QT_TRANSLATE_NOOP("Game", "Are you sure you want to quit?"),
-                                      //: Title of the question before the game window closes.
-                                      QT_TRANSLATE_NOOP("Game", "Quit Ternio"),
-                                      MessageBoxButtons::YesNo, MessageBoxIcon::Question};
+                                      titles::kQuit.text, MessageBoxButtons::YesNo,
+                                      MessageBoxIcon::Question};
 
 std::unique_ptr<FirstMoverDraw> OrClockDraw(std::unique_ptr<FirstMoverDraw> draw) {
     return draw ? std::move(draw) : std::make_unique<ClockSeededDraw>();
