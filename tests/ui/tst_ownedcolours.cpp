@@ -12,7 +12,7 @@
 
 #include "headless/FixedDraw.h"
 #include "tests/ui/ChosenMarks.h"
-#include "tests/ui/Contrast.h"
+#include "tests/support/Contrast.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "ui/Application.h"
 #include "ui/frmTernio.h"

@@ -10,9 +10,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "tests/display/XSession.h"
+#include "tests/support/RunningGame.h"
+#include "tests/support/ScreenLayout.h"
+#include "tests/support/XSession.h"
 
+using ternio::testing::ErrorOutput;
+using ternio::testing::RunningGame;
 using ternio::testing::Stop;
+using ternio::testing::Title;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
 
@@ -133,17 +138,12 @@ void WestonTest::withXWaylandTheProgramTakesXQuietly() {
 
     QProcessEnvironment environment = weston.ClientEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), x.Environment().value("DISPLAY"));
-    QProcess game;
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
-    std::optional<QString> welcome;
-    QVERIFY2(
-        WaitFor([&] { return (welcome = x.FindWindow(QStringLiteral("^Form2$"))).has_value(); },
-                40000),
-        "the welcome window did not appear on X");
-    QVERIFY(LoadedLibraries(game.processId()).contains("libqxcb"));
-    Stop(game);
-    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    RunningGame game(x, environment, {}, ErrorOutput::Kept);
+    QVERIFY2(game.WaitForWindow(Title(ternio::titles::kWelcome), 40000),
+             qPrintable(game.Missing("the welcome window on X")));
+    QVERIFY(LoadedLibraries(game.Process().processId()).contains("libqxcb"));
+    Stop(game.Process());
+    const QString errors = game.Errors();
     QVERIFY2(!errors.contains("qt.qpa"), qPrintable(errors));
 }
 
@@ -155,9 +155,8 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
     problem = weston.Start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QProcess game;
-    game.setProcessEnvironment(weston.ClientEnvironment());
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    RunningGame program(x, weston.ClientEnvironment(), {}, ErrorOutput::Kept);
+    QProcess& game = program.Process();
     QVERIFY(game.waitForStarted(10000));
     const QRect area = weston.Area();
     const QColor yellow(255, 255, 0);
@@ -195,7 +194,7 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
         game.waitForFinished(1500);
     }
     QCOMPARE(game.state(), QProcess::NotRunning);
-    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    const QString errors = program.Errors();
     QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
              qPrintable(QStringLiteral("status %1: %2").arg(game.exitCode()).arg(errors)));
 }

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+#include "tests/support/RunningGame.h"
+
+namespace ternio::testing {
+
+RunningGame::RunningGame(const XSession& session, const QProcessEnvironment& environment,
+                         const QStringList& arguments, ErrorOutput errors)
+    : m_session(session) {
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(errors == ErrorOutput::Shown ? QProcess::ForwardedErrorChannel
+                                                                 : QProcess::SeparateChannels);
+    m_program.start(QStringLiteral(TERNIO_EXECUTABLE), arguments);
+}
+
+RunningGame::~RunningGame() {
+    Stop(m_program);
+}
+
+QString RunningGame::Missing(const QString& what) const {
+    const auto tree = m_session.Run(QStringLiteral("xwininfo"),
+                                    {QStringLiteral("-root"), QStringLiteral("-tree")});
+    return QStringLiteral("%1 did not appear (the program %2)\nmanaged windows:\n%3\n%4\n%5")
+        .arg(what,
+             Running() ? QStringLiteral("runs")
+                       : QStringLiteral("ended with %1, %2")
+                             .arg(m_program.exitCode())
+                             .arg(m_program.errorString()),
+             m_session.ManagedWindows(), tree.value_or(QStringLiteral("(no window tree)")),
+             m_session.Logs());
+}
+
+std::optional<QString> RunningGame::WaitForWindow(const QString& title, int timeoutMs) const {
+    std::optional<QString> window;
+    WaitFor([&] { return (window = m_session.FindWindow(title)).has_value(); }, timeoutMs);
+    return window;
+}
+
+bool RunningGame::WaitUntilGone(const QString& title) const {
+    return WaitFor([&] { return !m_session.FindWindow(title).has_value(); }, 20000);
+}
+
+QString RunningGame::WaitForEnd(int timeoutMs) {
+    if (Running() && !m_program.waitForFinished(timeoutMs)) {
+        return QStringLiteral("the program did not end within %1 ms").arg(timeoutMs);
+    }
+    if (m_program.exitStatus() != QProcess::NormalExit) {
+        return QStringLiteral("the program crashed: %1").arg(m_program.errorString());
+    }
+    return m_program.exitCode() == 0
+               ? QString()
+               : QStringLiteral("the program ended with status %1").arg(m_program.exitCode());
+}
+
+QString RunningGame::QuitWithYes(const QString& window, const QString& questionTitle) {
+    if (!m_session.Key(window, QStringLiteral("alt+q"))) {
+        return QStringLiteral("the game window never became active\n%1").arg(m_session.Logs());
+    }
+    const auto question = WaitForWindow(questionTitle);
+    if (!question) {
+        return Missing(QStringLiteral("the quit question"));
+    }
+    if (!m_session.Key(*question, QStringLiteral("Return"))) {
+        return QStringLiteral("the quit question never became active\n%1").arg(m_session.Logs());
+    }
+    return WaitForEnd();
+}
+
+}  // namespace ternio::testing
