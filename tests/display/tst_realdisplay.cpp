@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The real program on a real X server with a real window manager: both windows appear centred
-// with their frames, and a game played with real mouse clicks shows on screen as it should.
+// with their frames, a game played with real mouse clicks shows on screen as it should, only a
+// Yes ends it, and the window stays on a screen that shrinks.
 #include <QtTest>
 
 #include <QDir>
@@ -135,8 +136,11 @@ class RealDisplayTest : public QObject {
     void windowsAppearCentredWithTheirFrames_data();
     void windowsAppearCentredWithTheirFrames();
     void aWonGameShowsOnScreen();
+    void onlyAYesEndsTheGame_data();
+    void onlyAYesEndsTheGame();
     void closingTheWelcomeWindowEndsTheProgram();
     void aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt();
+    void aShrinkingScreenKeepsTheGameWindowOnIt();
     void ownColoursUnderADarkScheme();
     void aGermanSessionShowsGerman();
 };
@@ -321,6 +325,84 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
     QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
+void RealDisplayTest::onlyAYesEndsTheGame_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a click on Quit") << "click";
+    QTest::newRow("Alt+Q") << "alt+q";
+    QTest::newRow("Enter on the focused Quit button") << "Return";
+    QTest::newRow("the window manager's close") << "close";
+}
+
+// However the quit question was opened, a close request from the window manager meanwhile
+// does not end the program: No keeps the game as it was, and only Yes ends it.
+void RealDisplayTest::onlyAYesEndsTheGame() {
+    QFETCH(QString, way);
+    XSession session;
+    const QString problem = session.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+    const auto window = StartAGame(session, game);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    const QRect client = *session.ClientRect(*window);
+
+    // A move on a free corner: the person's mark, and the computer's reply.
+    const auto board = [&] {
+        const QRect cells(CellRect(0).topLeft(), CellRect(8).bottomRight());
+        return session.Screenshot().copy(cells.translated(client.topLeft()));
+    };
+    const QImage before = board();
+    QVERIFY(session.Key(*window,
+                        RegionHas(before, CellRect(0).translated(-CellRect(0).topLeft()), kYellow)
+                            ? QStringLiteral("3")
+                            : QStringLiteral("1")));
+    QImage played;
+    QVERIFY2(WaitFor([&] {
+                 played = board();
+                 return played != before;
+             }),
+             "the move did not show");
+    // The computer's reply follows the move: the board is read once it stays the same.
+    QVERIFY(WaitFor([&] {
+        const QImage again = board();
+        const bool same = again == played;
+        played = again;
+        return same;
+    }));
+
+    const auto openQuestion = [&]() -> std::optional<QString> {
+        if (way == "click") {
+            session.Click(client.topLeft() + QuitRect().center());
+        } else if (way == "close") {
+            if (!session.CloseByWindowManager(*window)) {
+                return std::nullopt;
+            }
+        } else if (!session.Key(*window, way)) {  // Quit has the focus after the box
+            return std::nullopt;
+        }
+        return game.WaitForWindow(kQuitTitle);
+    };
+    auto question = openQuestion();
+    QVERIFY2(question, qPrintable(game.Missing("the quit question")));
+
+    // Meanwhile the window manager is asked to close the game window: nothing ends.
+    QVERIFY(session.CloseByWindowManager(*window));
+    QTest::qWait(2000);
+    QVERIFY2(game.Running(), "a close request during the question ended the program");
+    QVERIFY(session.FindWindow(kQuitTitle));
+
+    QVERIFY(session.Key(*question, QStringLiteral("Escape")));  // No
+    QVERIFY(game.WaitUntilGone(kQuitTitle));
+    QVERIFY(game.Running());
+    QVERIFY(session.FindWindow(kGameTitle));
+    QCOMPARE(board(), played);
+
+    question = openQuestion();
+    QVERIFY2(question, qPrintable(game.Missing("the quit question, asked again")));
+    QVERIFY(session.Key(*question, QStringLiteral("Return")));  // Yes
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
+}
+
 // Closed without OK (here with the window manager's Alt+F4), the welcome window ends the
 // program at once, without any question.
 void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
@@ -355,6 +437,59 @@ void RealDisplayTest::aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt() {
     QVERIFY2(outer->width() > screen.width() && outer->height() > screen.height(),
              qPrintable(Describe(*outer)));
     QCOMPARE(outer->topLeft(), QPoint(0, 0));
+}
+
+// The screen shrinks during a game (a monitor changed, a projector): a window that no longer
+// fits is centred again, its frame's top left on the screen's free area; one that still fits
+// stays where it is.
+void RealDisplayTest::aShrinkingScreenKeepsTheGameWindowOnIt() {
+    XSession session;
+    const QString problem = session.Start(
+        QSize(1280, 1024), {QStringLiteral("openbox"), QStringLiteral("--sm-disable")},
+        Screen::Resizable);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+    const auto window = StartAGame(session, game);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    QVERIFY(session.Key(*window, QStringLiteral("5")));
+    auto outer = session.SettledOuterRect(*window);
+    QVERIFY(outer);
+    QVERIFY2(IsCentred(*outer, session.ScreenSize()), qPrintable(Describe(*outer)));
+
+    for (const QSize size :
+         {QSize(1024, 768), QSize(800, 600), QSize(640, 480), QSize(1280, 1024)}) {
+        const QRect was = *outer;
+        const QString resized = session.ResizeScreen(size);
+        QVERIFY2(resized.isEmpty(), qPrintable(resized));
+        const QRect screen(QPoint(0, 0), size);
+        const auto free = session.WorkArea();
+        QVERIFY(free);
+        const auto where = [&] {
+            return QStringLiteral("%1 on %2x%3, was %4")
+                .arg(Describe(outer.value_or(QRect())))
+                .arg(size.width())
+                .arg(size.height())
+                .arg(Describe(was));
+        };
+        if (free->contains(was)) {
+            QTest::qWait(1000);  // time for a wrong move to show
+            outer = session.SettledOuterRect(*window);
+            QVERIFY(outer);
+            QVERIFY2(*outer == was, qPrintable("a window that fits was moved: " + where()));
+        } else {
+            WaitFor([&] {
+                outer = session.OuterRect(*window);
+                return outer && free->contains(*outer);
+            });
+            outer = session.SettledOuterRect(*window);
+            QVERIFY(outer);
+            QVERIFY2(free->contains(*outer), qPrintable("not on the screen: " + where()));
+            QVERIFY2(IsCentred(*outer, screen.size()), qPrintable("not centred: " + where()));
+        }
+        QVERIFY(game.Running());
+    }
+    const auto quit = game.QuitWithYes(*window, kQuitTitle);
+    QVERIFY2(quit.isEmpty(), qPrintable(quit));
 }
 
 // Under GNOME's dark theme, through Qt's GTK platform theme: the faces are the layout's
