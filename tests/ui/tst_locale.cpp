@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "headless/FixedDraw.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ModalBoxes.h"
 #include "ui/Application.h"
@@ -72,7 +73,7 @@ class LocaleTest : public QObject {
 
 void LocaleTest::initTestCase() {
     LoadTranslations();
-    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+    SetUpApplication(QStringLiteral(TERNIO_APP_ID));
 }
 
 void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
@@ -80,7 +81,7 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     frmTernioWelcome welcome;
     QCOMPARE(welcome.findChild<QLabel*>("Label1")->text(), expected.welcome);
     QCOMPARE(welcome.findChild<QGroupBox*>("Frame1")->title(), expected.frame);
-    QCOMPARE(welcome.windowTitle(), QString("Form2"));
+    QCOMPARE(welcome.windowTitle(), testing::Title(titles::kWelcome));
 
     testing::ChooseMarks(kMarkX);
     frmTernio game(std::make_unique<headless::FixedDraw>(headless::kPersonOpens));

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "headless/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/support/Contrast.h"
+#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "ui/Application.h"
 #include "ui/frmTernio.h"
@@ -57,7 +57,7 @@ class OwnedColoursTest : public QObject {
 };
 
 void OwnedColoursTest::initTestCase() {
-    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+    SetUpApplication(QStringLiteral(TERNIO_APP_ID));
     QApplication::setPalette(DarkPalette());
 }
 
