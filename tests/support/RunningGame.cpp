@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "tests/support/RunningGame.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace ternio::testing {
 
 RunningGame::RunningGame(const XSession& session, const QProcessEnvironment& environment,
@@ -40,9 +43,32 @@ bool RunningGame::WaitUntilGone(const QString& title) const {
     return WaitFor([&] { return !m_session.FindWindow(title).has_value(); }, 20000);
 }
 
+namespace {
+
+// What each of the process's threads is waiting in, by the kernel's account: enough to tell a
+// program that waits for input from one that hangs on a lock while it ends.
+QString ThreadStates(qint64 pid) {
+    QStringList states;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + QStringLiteral("/%1/comm").arg(task));
+        QFile wait(tasks + QStringLiteral("/%1/wchan").arg(task));
+        name.open(QIODevice::ReadOnly);
+        wait.open(QIODevice::ReadOnly);
+        states << QStringLiteral("%1 in %2")
+                      .arg(QString::fromLatin1(name.readAll().trimmed()),
+                           QString::fromLatin1(wait.readAll().trimmed()));
+    }
+    return states.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 QString RunningGame::WaitForEnd(int timeoutMs) {
     if (Running() && !m_program.waitForFinished(timeoutMs)) {
-        return QStringLiteral("the program did not end within %1 ms").arg(timeoutMs);
+        return QStringLiteral("the program did not end within %1 ms; its threads: %2")
+            .arg(timeoutMs)
+            .arg(ThreadStates(m_program.processId()));
     }
     if (m_program.exitStatus() != QProcess::NormalExit) {
         return QStringLiteral("the program crashed: %1").arg(m_program.errorString());

@@ -14,6 +14,8 @@
 #include "tests/support/ScreenLayout.h"
 #include "tests/support/XSession.h"
 
+using ternio::ToPixels;
+using ternio::testing::CellRect;
 using ternio::testing::ErrorOutput;
 using ternio::testing::RunningGame;
 using ternio::testing::Stop;
@@ -24,6 +26,9 @@ using ternio::testing::XSession;
 namespace {
 
 const QString kSocket = QStringLiteral("ternio-test");
+/// The ground of the program's message boxes: Qt's own light window colour, which the boxes
+/// keep (only the game's windows paint their own).
+const QColor kBoxGround(239, 239, 239);
 
 /// The libraries the process has loaded, as one text.
 QString LoadedLibraries(qint64 pid) {
@@ -159,18 +164,28 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
     QProcess& game = program.Process();
     QVERIFY(game.waitForStarted(10000));
     const QRect area = weston.Area();
-    const QColor yellow(255, 255, 0);
-    const QColor red(192, 0, 0);
+    const QColor yellow(ternio::kYellow);
+    const QColor red(ternio::gamelayout::kCellBackground);
     const auto count = [&](const QColor& colour) {
         return CountColour(x.Screenshot(), area, colour);
     };
-    QVERIFY2(WaitFor([&] { return count(QColor(0, 255, 0)) > 4000; }, 40000),
-             "the welcome window's OK did not show");
+    // A box shows as a large patch of its own ground: far more than any mark or caption.
+    const auto boxShows = [&] { return count(kBoxGround) > 5000; };
+    const int okArea = ToPixels(ternio::welcomelayout::kOkButton.rect).width() *
+                       ToPixels(ternio::welcomelayout::kOkButton.rect).height();
+    QVERIFY2(
+        WaitFor(
+            [&] { return count(QColor(ternio::welcomelayout::kOkButton.background)) > okArea / 2; },
+            40000),
+        "the welcome window's OK did not show");
     QVERIFY(LoadedLibraries(game.processId()).contains("libqwayland"));
+    QVERIFY(!boxShows());
     weston.Key(QStringLiteral("Return"));  // OK
-    QTest::qWait(1000);
-    weston.Key(QStringLiteral("Return"));  // the "New Game" box
-    QVERIFY2(WaitFor([&] { return count(red) > 50000; }), "the board did not show");
+    QVERIFY2(WaitFor(boxShows), "OK did not bring the \"New Game\" box");
+    weston.Key(QStringLiteral("Return"));
+    const int cellArea = CellRect(0).width() * CellRect(0).height();
+    QVERIFY2(WaitFor([&] { return count(red) > 5 * cellArea; }), "the board did not show");
+    QVERIFY(WaitFor([&] { return !boxShows(); }));
 
     // Whoever opened, a key on a free corner adds marks: the person's and the reply.
     const int marks = count(yellow);
@@ -178,25 +193,20 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
     weston.Key(QStringLiteral("3"));
     QVERIFY2(WaitFor([&] { return count(yellow) > marks + 500; }), "the keys played nothing");
 
-    // The compositor maximises the window; the program takes it and stays at its size.
+    // The compositor maximises the window; the program takes it and comes back to its size.
     const int board = count(red);
     weston.Key(QStringLiteral("ctrl+shift+m"));
     QTest::qWait(2000);
     QCOMPARE(game.state(), QProcess::Running);
     QVERIFY(WaitFor([&] { return std::abs(count(red) - board) < board / 10; }));
 
-    // Quit, then Yes, the default answer. After the compositor's maximising the keyboard may
-    // come back to the window only later: both keys are pressed again until the program ends.
-    for (int tries = 0; tries < 8 && game.state() != QProcess::NotRunning; ++tries) {
-        weston.Key(QStringLiteral("alt+q"));
-        QTest::qWait(1000);
-        weston.Key(QStringLiteral("Return"));
-        game.waitForFinished(1500);
-    }
-    QCOMPARE(game.state(), QProcess::NotRunning);
-    const QString errors = program.Errors();
-    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
-             qPrintable(QStringLiteral("status %1: %2").arg(game.exitCode()).arg(errors)));
+    // Alt+Q asks, and Yes, the default, ends the program: each key once, after what it
+    // answers has shown, as a player would press them.
+    weston.Key(QStringLiteral("alt+q"));
+    QVERIFY2(WaitFor(boxShows), "after the compositor's maximising, Alt+Q did not ask");
+    weston.Key(QStringLiteral("Return"));
+    const QString ended = program.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended + ": " + program.Errors()));
 }
 
 QTEST_GUILESS_MAIN(WestonTest)
