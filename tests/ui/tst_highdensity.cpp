@@ -59,7 +59,7 @@ class HighDensityTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void screenHasRatioTwo();
+    void initTestCase();
     void controlsHaveTwiceTheirDevicePixels();
     void winLineStaysSharp();
     void marksAndTextsAreDrawnAtTheDensity();
@@ -68,7 +68,8 @@ class HighDensityTest : public QObject {
     void aWindowLargerThanTheScreenKeepsItsCornerOnIt();
 };
 
-void HighDensityTest::screenHasRatioTwo() {
+// Every case here needs the screen at ratio 2 (QT_SCALE_FACTOR from the test's environment).
+void HighDensityTest::initTestCase() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
 }
 
