@@ -33,11 +33,17 @@ const MessageBoxRequest kQuitQuestion{QT_TRANSLATE_NOOP("Game", "Are you sure yo
                                       MessageBoxIcon::Question};
 
 std::unique_ptr<FirstMoverDraw> OrClockDraw(std::unique_ptr<FirstMoverDraw> draw) {
-    return draw ? std::move(draw) : std::make_unique<ClockSeededDraw>();
+    if (draw) {
+        return draw;
+    }
+    return std::make_unique<ClockSeededDraw>();
 }
 
 std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresenter> boxes) {
-    return boxes ? std::move(boxes) : std::make_unique<QtMessageBoxPresenter>();
+    if (boxes) {
+        return boxes;
+    }
+    return std::make_unique<QtMessageBoxPresenter>();
 }
 
 }  // namespace
