@@ -119,7 +119,7 @@ std::optional<QString> StartAGame(XSession& session, RunningGame& game) {
     if (!box || !session.Key(*box, QStringLiteral("Return"))) {
         return std::nullopt;
     }
-    const auto window = game.WaitForWindow(kGameTitle);
+    auto window = game.WaitForWindow(kGameTitle);
     if (!window || !session.SettledOuterRect(*window)) {
         return std::nullopt;
     }

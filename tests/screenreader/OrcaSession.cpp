@@ -114,7 +114,7 @@ QString OrcaSession::Start() {
                          m_home.filePath(QStringLiteral("cache")));
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     m_environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    if (const QString problem = SetUpSpeech(); !problem.isEmpty()) {
+    if (QString problem = SetUpSpeech(); !problem.isEmpty()) {
         return problem;
     }
 
@@ -161,7 +161,7 @@ QString OrcaSession::Spoken() const {
 
 QString OrcaSession::Heard() {
     const QString all = Spoken();
-    const QString fresh = all.mid(m_heard).trimmed();
+    QString fresh = all.mid(m_heard).trimmed();
     m_heard = all.size();
     return fresh;
 }
