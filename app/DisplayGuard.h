@@ -13,9 +13,11 @@ namespace ternio {
 void SayCannotConnect();
 
 /// Lives while the application object is made. Without a usable display Qt prints its
-/// platform plugins' complaints and aborts with a core dump; with this guard the program
-/// prints SayCannotConnect()'s line alone and ends with status 1. When the display is there, the
-/// toolkit's messages held back meanwhile are passed on as usual.
+/// platform plugins' complaints and aborts with a core dump; with this guard the program prints
+/// one line and ends with status 1: SayCannotConnect()'s when the display cannot be reached,
+/// and one naming the platform, Qt's reason and the platforms there are when the platform asked
+/// for does not exist. When the display is there, the toolkit's messages held back meanwhile are
+/// passed on as usual.
 class DisplayGuard {
   public:
     DisplayGuard();
@@ -30,6 +32,8 @@ class DisplayGuard {
         std::string text;
     };
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    /// Prints the line for a platform Qt has no plugin for, when that is why it failed.
+    static bool SayUnknownPlatform(const QString& fatalText);
 
     static inline QtMessageHandler s_previous = nullptr;
     static inline std::vector<HeldMessage> s_held;

@@ -9,7 +9,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "ui/TernioIcon.h"
+#include "ui/desktop/TernioIcon.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {

@@ -8,9 +8,11 @@
 
 #include "app/DisplayGuard.h"
 #include "app/PlatformChoice.h"
-#include "ui/Application.h"
-#include "ui/Translations.h"
-#include "ui/frmTernioWelcome.h"
+#include "app/ScaleFactors.h"
+#include "translations/Translations.h"
+#include "ui/access/Accessibility.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 int main(int /*argc*/, char* argv[]) {
     const ternio::PlatformChoice platform = ternio::ChoosePlatform(ternio::CurrentSession());
@@ -19,6 +21,7 @@ int main(int /*argc*/, char* argv[]) {
         return 1;
     }
     ternio::Apply(platform);
+    ternio::DropInvalidScaleFactors();
     // GTK's own screen reader bridge comes into the process with the GTK platform theme and
     // registers a second application that never answers; screen readers asking it hang.
     setenv("NO_AT_BRIDGE", "1", 1);
@@ -34,6 +37,7 @@ int main(int /*argc*/, char* argv[]) {
     }
     ternio::LoadTranslations();
     ternio::SetUpApplication(QStringLiteral(TERNIO_APP_ID));
+    ternio::InstallAccessibility();
 
     auto* welcome = new ternio::frmTernioWelcome;
     welcome->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/Twips.h"
-#include "ui/WelcomeWindowLayout.h"
+#include "ui/controls/Twips.h"
+#include "ui/windows/WelcomeWindowLayout.h"
 
 int main(int argc, char* argv[]) {
     using namespace ternio;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "bench/GameTree.h"
-#include "headless/GameHarness.h"
+#include "testdoubles/GameHarness.h"
 
 namespace {
 
-using ternio::headless::GameHarness;
+using ternio::testdoubles::GameHarness;
 
 // One reply of the computer; the position is laid out again before each one.
 void BM_ComputerMove(benchmark::State& state, const std::string& board) {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "headless/GameHarness.h"
+#include "testdoubles/GameHarness.h"
 
 namespace ternio::bench {
 
 namespace {
 
-using headless::GameHarness;
+using testdoubles::GameHarness;
 
 // The board lives only in the controls, so each position is reached by replaying its clicks on
 // a fresh game rather than by copying a board.
@@ -41,7 +41,8 @@ void Explore(std::vector<CellIndex>& clicks, float draw, TreeTotals& totals) {
 TreeTotals PlayWholeTree(bool computerFirst) {
     TreeTotals totals;
     std::vector<CellIndex> clicks;
-    Explore(clicks, computerFirst ? headless::kComputerOpens : headless::kPersonOpens, totals);
+    Explore(clicks, computerFirst ? testdoubles::kComputerOpens : testdoubles::kPersonOpens,
+            totals);
     return totals;
 }
 

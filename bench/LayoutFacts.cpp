@@ -7,9 +7,9 @@
 #include <QString>
 #include <cstdio>
 
-#include "ui/GameWindowLayout.h"
-#include "ui/Twips.h"
-#include "ui/WindowTitles.h"
+#include "ui/controls/Twips.h"
+#include "ui/windows/GameWindowLayout.h"
+#include "ui/windows/WindowTitles.h"
 
 namespace {
 

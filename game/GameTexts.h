@@ -8,6 +8,8 @@
 /// the texts by this mark.
 #define TERNIO_TRANSLATE_NOOP(context, text) text
 
+#include "game/BoardTypes.h"
+
 namespace ternio::texts {
 
 //: The result banner, across the board: 537 pixels in a heavy 27.75-point font. Loud, like
@@ -17,6 +19,19 @@ inline constexpr const char* kYouWin = TERNIO_TRANSLATE_NOOP("Game", "YOU WIN !!
 inline constexpr const char* kYouLose = TERNIO_TRANSLATE_NOOP("Game", "YOU LOSE !!!");
 //: The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font.
 inline constexpr const char* kTie = TERNIO_TRANSLATE_NOOP("Game", "IT'S A TIE !!!");
+
+/// The banner that tells a result.
+[[nodiscard]] constexpr const char* BannerFor(GameResult result) {
+    switch (result) {
+        case GameResult::Tie:
+            return kTie;
+        case GameResult::ComputerWon:
+            return kYouLose;
+        case GameResult::PersonWon:
+            break;
+    }
+    return kYouWin;  // any other code counts as the person's win
+}
 
 //: Title of the box that says who moves first.
 inline constexpr const char* kNewGameTitle = TERNIO_TRANSLATE_NOOP("Game", "New Game");

@@ -11,8 +11,9 @@
 
 namespace ternio {
 
-TernioGame::TernioGame(GameControls& controls, MarkRefs marks, FirstMoverDraw& draw)
-    : m_controls(controls), m_marks(marks), m_draw(draw) {}
+TernioGame::TernioGame(GameControls& controls, MarkRefs marks, FirstMoverDraw& draw,
+                       GameEvents& events)
+    : m_controls(controls), m_marks(marks), m_draw(draw), m_events(events) {}
 
 void TernioGame::NewGame() {
     assert(m_computer != nullptr);
@@ -31,6 +32,7 @@ void TernioGame::NewGame() {
     const float draw = m_draw.NextUniform();
     // Computed in double: in single precision r * 2 + 1 can round up to 3 for r just below 1.
     const auto first = static_cast<int>(std::floor(static_cast<double>(draw) * 2.0 + 1.0));
+    m_events.GameStarted(first == 1 ? Opener::Computer : Opener::Person);
     if (first == 1) {
         m_controls.ShowMessageBox({texts::kComputerFirst, texts::kNewGameTitle,
                                    MessageBoxButtons::Ok, MessageBoxIcon::None});
@@ -46,7 +48,7 @@ void TernioGame::lblBox_Click(CellIndex Index) {
     if (blnGameOver || !m_controls.CellText(Index).empty()) {
         return;
     }
-    m_controls.SetCellText(Index, m_marks.player);
+    PlaceMark(Index, m_marks.player);
 
     // The computer's own lines end the game the moment they are made, so a complete line
     // found here can only be the person's.
@@ -87,27 +89,29 @@ bool TernioGame::CheckTie() {
 }
 
 void TernioGame::GameOver(GameResult result, LineIndex line) {
-    const char* banner = nullptr;
     if (result == GameResult::Tie) {
-        banner = texts::kTie;
         ++intGamesTied;
     } else {
         m_controls.SetWinLineVisible(line, true);
         if (result == GameResult::ComputerWon) {
-            banner = texts::kYouLose;
             ++intGamesLost;
         } else {
-            banner = texts::kYouWin;
             ++intGamesWon;
         }
     }
-    m_controls.SetLabelText(LabelId::Wins, banner);
+    m_controls.SetLabelText(LabelId::Wins, texts::BannerFor(result));
     m_controls.SetLabelVisible(LabelId::Wins, true);
     m_controls.SetTimerEnabled(TimerId::Flash, true);
     m_controls.SetButtonEnabled(ButtonId::PlayAgain, true);
     ++intGamesPlayed;
     WriteScoreboard();
     blnGameOver = true;
+    m_events.GameEnded(result, line);
+}
+
+void TernioGame::PlaceMark(CellIndex cell, const std::string& mark) {
+    m_controls.SetCellText(cell, mark);
+    m_events.MarkPlaced(cell, mark);
 }
 
 void TernioGame::WriteScoreboard() {

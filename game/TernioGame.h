@@ -7,8 +7,9 @@
 #include "game/ComputerPlayer.h"
 #include "game/FirstMoverDraw.h"
 #include "game/GameControls.h"
-#include "game/GameEnd.h"
+#include "game/GameEvents.h"
 #include "game/Marks.h"
+#include "game/TurnFlow.h"
 
 namespace ternio {
 
@@ -16,10 +17,13 @@ namespace ternio {
 /// cells through GameControls and every move writes one. It owns the scoreboard counters and the
 /// game-over flag, which live as long as the window.
 ///
-/// The controls, the marks, the draw and the computer player must outlive this object.
-class TernioGame final : public GameEnd {
+/// It tells events what happens: each mark placed, each game's start and end.
+///
+/// The controls, the marks, the draw, the listener and the computer player must outlive this
+/// object.
+class TernioGame final : public TurnFlow {
   public:
-    TernioGame(GameControls& controls, MarkRefs marks, FirstMoverDraw& draw);
+    TernioGame(GameControls& controls, MarkRefs marks, FirstMoverDraw& draw, GameEvents& events);
 
     /// The opponent needs this object to end games, so it is attached after construction.
     /// Must be called before the first NewGame.
@@ -43,6 +47,7 @@ class TernioGame final : public GameEnd {
     /// True when cells a, b and c all hold the same mark.
     [[nodiscard]] bool CheckWin(CellIndex a, CellIndex b, CellIndex c) const;
 
+    void PlaceComputerMark(CellIndex cell) override { PlaceMark(cell, m_marks.computer); }
     bool CheckTie() override;
     void GameOver(GameResult result, LineIndex line) override;
 
@@ -54,11 +59,13 @@ class TernioGame final : public GameEnd {
     [[nodiscard]] MarkRefs GetMarks() const { return m_marks; }
 
   private:
+    void PlaceMark(CellIndex cell, const std::string& mark);
     void WriteScoreboard();
 
     GameControls& m_controls;
     MarkRefs m_marks;
     FirstMoverDraw& m_draw;
+    GameEvents& m_events;
     ComputerPlayer* m_computer = nullptr;
 
     GameCount intGamesPlayed = 0;

@@ -17,27 +17,27 @@ constexpr std::array<CellIndex, 2> kMiddleRowSides{3, 5};
 
 }  // namespace
 
-ComputerOpponent::ComputerOpponent(GameControls& controls, MarkRefs marks, GameEnd& gameEnd)
-    : m_controls(controls), m_marks(marks), m_gameEnd(gameEnd) {}
+ComputerOpponent::ComputerOpponent(GameControls& controls, MarkRefs marks, TurnFlow& turnFlow)
+    : m_controls(controls), m_marks(marks), m_turnFlow(turnFlow) {}
 
 void ComputerOpponent::ComputerMove() {
     for (LineIndex line = 0; line < kLineCount; ++line) {
         const Line& cells = kLineTable[static_cast<std::size_t>(line)];
         if (TryToWin(cells.first, cells.second, cells.third)) {
-            m_gameEnd.GameOver(GameResult::ComputerWon, line);
+            m_turnFlow.GameOver(GameResult::ComputerWon, line);
             return;
         }
     }
     // Only the first threatened line in table order is blocked, even when there are two.
     for (const Line& cells : kLineTable) {
         if (TryToBlock(cells.first, cells.second, cells.third)) {
-            m_gameEnd.CheckTie();
+            m_turnFlow.CheckTie();
             return;
         }
     }
     // No later rule can complete a line of the computer's: the win scan found none to complete.
     PlayPositionalMove();
-    m_gameEnd.CheckTie();
+    m_turnFlow.CheckTie();
 }
 
 bool ComputerOpponent::TryToWin(CellIndex a, CellIndex b, CellIndex c) {
@@ -102,7 +102,7 @@ bool ComputerOpponent::Holds(CellIndex cell, const std::string& mark) const {
 }
 
 void ComputerOpponent::Play(CellIndex cell) {
-    m_controls.SetCellText(cell, m_marks.computer);
+    m_turnFlow.PlaceComputerMark(cell);
 }
 
 }  // namespace ternio

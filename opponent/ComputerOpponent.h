@@ -8,7 +8,7 @@
 #include "game/BoardTypes.h"
 #include "game/ComputerPlayer.h"
 #include "game/GameControls.h"
-#include "game/GameEnd.h"
+#include "game/TurnFlow.h"
 #include "game/Marks.h"
 
 namespace ternio {
@@ -20,7 +20,7 @@ namespace ternio {
 /// The controls, the marks and the game end must outlive this object.
 class ComputerOpponent final : public ComputerPlayer {
   public:
-    ComputerOpponent(GameControls& controls, MarkRefs marks, GameEnd& gameEnd);
+    ComputerOpponent(GameControls& controls, MarkRefs marks, TurnFlow& turnFlow);
 
     void ComputerMove() override;
 
@@ -42,7 +42,7 @@ class ComputerOpponent final : public ComputerPlayer {
 
     GameControls& m_controls;
     MarkRefs m_marks;
-    GameEnd& m_gameEnd;
+    TurnFlow& m_turnFlow;
 };
 
 }  // namespace ternio

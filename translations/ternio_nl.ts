@@ -215,6 +215,16 @@
         <extracomment>Printed on the terminal when there is no display to show the game on.</extracomment>
         <translation>ternio: geen verbinding met een beeldscherm</translation>
     </message>
+    <message>
+        <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
+        <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
+        <translation>ternio: kan niet starten op het platform ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
+        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
+        <translation>ternio: %1="%2" wordt genegeerd: schaalfactoren zijn positieve getallen; het spel start op schaal 1</translation>
+    </message>
 </context>
 <context>
     <name>ternio::frmTernio</name>

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "game/GameTexts.h"
-#include "headless/GameHarness.h"
+#include "testdoubles/GameHarness.h"
 
 using namespace ternio;
-using ternio::headless::GameHarness;
+using ternio::testdoubles::GameHarness;
 
 namespace {
 
@@ -101,7 +101,7 @@ void NewGameTest::drawDecidesWhoOpens() {
 
 // The box is shown on the empty board; the computer's mark follows once it is closed.
 void NewGameTest::computerOpensInTheCentreAfterTheMessage() {
-    GameHarness harness(kMarkX, headless::kComputerOpens);
+    GameHarness harness(kMarkX, testdoubles::kComputerOpens);
     harness.SetBoard("PCP CPC .P.");  // left over from an earlier game
     harness.game.NewGame();
 

@@ -10,10 +10,10 @@
 
 #include "game/GameTexts.h"
 #include "game/LineTable.h"
-#include "headless/GameHarness.h"
+#include "testdoubles/GameHarness.h"
 
 using namespace ternio;
-using ternio::headless::GameHarness;
+using ternio::testdoubles::GameHarness;
 
 namespace {
 

@@ -8,10 +8,11 @@
 
 #include "game/GameTexts.h"
 #include "game/LineTable.h"
-#include "headless/GameHarness.h"
+#include "testdoubles/FixedDraw.h"
+#include "testdoubles/GameHarness.h"
 
 using namespace ternio;
-using ternio::headless::GameHarness;
+using ternio::testdoubles::GameHarness;
 
 namespace {
 
@@ -77,6 +78,8 @@ class TurnFlowTest : public QObject {
     void gameOverShowsAndCountsTheResult();
     void wholeGamesEndWithTheirResult_data();
     void wholeGamesEndWithTheirResult();
+    void eventsTellEachMoveAndTheEnd_data();
+    void eventsTellEachMoveAndTheEnd();
     void scoreboardRunsOnAcrossGames();
     void firstCompleteLineInTableOrderIsReported();
     void ninthCellCompletingALineIsAWin();
@@ -178,6 +181,61 @@ void TurnFlowTest::wholeGamesEndWithTheirResult() {
     QCOMPARE(Q(harness.Board()), QString(finalBoard).remove(' '));
     const QString ended = GameEndedWith(harness, banner, shownLine, labels);
     QVERIFY2(ended.isEmpty(), qPrintable(ended));
+}
+
+// The listener hears of the start, of every mark as it is written, the computer's included, and
+// of the end after the last mark; clicks that change nothing tell nothing.
+void TurnFlowTest::eventsTellEachMoveAndTheEnd_data() {
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<std::vector<int>>("clicks");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("the person wins") << testdoubles::kPersonOpens << std::vector<int>{0, 8, 6, 7, 5}
+                                     << QStringList{"started by person",
+                                                    "X at 0",
+                                                    "O at 4",
+                                                    "X at 8",
+                                                    "O at 2",
+                                                    "X at 6",
+                                                    "O at 3",
+                                                    "X at 7",
+                                                    "ended: person won, line 7"};
+    QTest::newRow("the computer wins") << testdoubles::kPersonOpens << std::vector<int>{1, 1, 2, 3}
+                                       << QStringList{"started by person",
+                                                      "X at 1",
+                                                      "O at 4",
+                                                      "X at 2",
+                                                      "O at 0",
+                                                      "X at 3",
+                                                      "O at 8",
+                                                      "ended: computer won, line 1"};
+    QTest::newRow("a tie") << testdoubles::kPersonOpens << std::vector<int>{4, 8, 1, 6, 5}
+                           << QStringList{"started by person",
+                                          "X at 4",
+                                          "O at 0",
+                                          "X at 8",
+                                          "O at 2",
+                                          "X at 1",
+                                          "O at 7",
+                                          "X at 6",
+                                          "O at 3",
+                                          "X at 5",
+                                          "ended: tie"};
+    QTest::newRow("the computer opens") << testdoubles::kComputerOpens << std::vector<int>{4}
+                                        << QStringList{"started by computer", "O at 4"};
+}
+
+void TurnFlowTest::eventsTellEachMoveAndTheEnd() {
+    QFETCH(float, draw);
+    QFETCH(std::vector<int>, clicks);
+    QFETCH(QStringList, events);
+    GameHarness harness(kMarkX, draw);
+    harness.game.NewGame();
+    Click(harness, clicks);
+    QStringList heard;
+    for (const std::string& event : harness.events.log) {
+        heard << Q(event);
+    }
+    QCOMPARE(heard, events);
 }
 
 // Counters and labels keep counting through Play Again; Play Again itself leaves them as they are.

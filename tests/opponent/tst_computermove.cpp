@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "game/GameTexts.h"
-#include "headless/GameHarness.h"
+#include "testdoubles/GameHarness.h"
 
 using namespace ternio;
-using ternio::headless::GameHarness;
+using ternio::testdoubles::GameHarness;
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <optional>
 
 #include "game/LineTable.h"
-#include "ui/GameWindowLayout.h"
-#include "ui/Twips.h"
-#include "ui/WelcomeWindowLayout.h"
-#include "ui/WindowTitles.h"
+#include "ui/controls/Twips.h"
+#include "ui/windows/GameWindowLayout.h"
+#include "ui/windows/WelcomeWindowLayout.h"
+#include "ui/windows/WindowTitles.h"
 
 namespace ternio::testing {
 

@@ -13,20 +13,19 @@
 #include <string>
 
 #include "game/Marks.h"
-#include "headless/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/frmTernio.h"
+#include "tests/ui/TestMarks.h"
+#include "ui/windows/frmTernio.h"
 
 namespace ternio::testing {
 
 struct GameWindow {
-    explicit GameWindow(float firstDraw = headless::kPersonOpens,
+    explicit GameWindow(float firstDraw = testdoubles::kPersonOpens,
                         const std::string& mark = kMarkX) {
-        auto fixedDraw = std::make_unique<headless::FixedDraw>(firstDraw);
+        auto fixedDraw = std::make_unique<testdoubles::FixedDraw>(firstDraw);
         draw = fixedDraw.get();
-        ChooseMarks(mark);
-        form = std::make_unique<frmTernio>(std::move(fixedDraw),
+        form = std::make_unique<frmTernio>(PersonPlays(mark), std::move(fixedDraw),
                                            std::make_unique<ScriptedBoxes>(boxes));
     }
 
@@ -65,7 +64,7 @@ struct GameWindow {
     }
 
     ScriptedBoxes::Log boxes;
-    headless::FixedDraw* draw = nullptr;
+    testdoubles::FixedDraw* draw = nullptr;
     std::unique_ptr<frmTernio> form;
 };
 

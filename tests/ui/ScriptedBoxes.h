@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "ui/MessageBoxPresenter.h"
+#include "ui/windows/MessageBoxPresenter.h"
 
 namespace ternio::testing {
 

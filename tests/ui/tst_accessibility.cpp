@@ -10,13 +10,14 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/support/ScreenLayout.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
+#include "tests/ui/TestMarks.h"
+#include "ui/access/Accessibility.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 using namespace ternio;
 using ternio::testing::GameWindow;
@@ -88,6 +89,7 @@ void AccessibilityTest::initTestCase() {
     // In place of the platform's bridge, which the offscreen platform does not have; the game
     // window passes on to it what it lets through.
     QAccessible::installUpdateHandler(NoteEventSource);
+    ternio::InstallAccessibility();
     QAccessible::setActive(true);
 }
 
@@ -139,7 +141,7 @@ void AccessibilityTest::eventsAreAnnouncedOnce_data() {
     QTest::addColumn<QStringList>("messages");  // what the notification said, in order
     QTest::addColumn<bool>("opensAgain");       // the computer opens the next game as well
     QTest::newRow("person opens and wins")
-        << headless::kPersonOpens << QList<int>{0, 0, 8, 6, 7, 2}
+        << testdoubles::kPersonOpens << QList<int>{0, 0, 8, 6, 7, 2}
         << QStringList{"Digit keys 1 to 9 play the cells.",
                        "X top left. O centre.",
                        "Top left is taken.",
@@ -149,7 +151,7 @@ void AccessibilityTest::eventsAreAnnouncedOnce_data() {
                        "The game is over: Alt+P plays again."}
         << false;
     QTest::newRow("computer opens and wins")
-        << headless::kComputerOpens << QList<int>{1, 4, 2}
+        << testdoubles::kComputerOpens << QList<int>{1, 4, 2}
         << QStringList{"Digit keys 1 to 9 play the cells. O centre.", "X top. O top left.",
                        "Centre is taken.",
                        "X top right. O bottom right. YOU LOSE !!! Played 1, won 0, lost 1, tied 0."}
@@ -240,8 +242,8 @@ void AccessibilityTest::aHiddenWindowSendsNoEvents() {
 
 // The real boxes expose their title, their message and their buttons.
 void AccessibilityTest::messageBoxesAreReadable() {
-    testing::ChooseMarks(kMarkX);
-    frmTernio form(std::make_unique<headless::FixedDraw>(headless::kPersonOpens));
+    frmTernio form(testing::PersonPlays(kMarkX),
+                   std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
     testing::ModalBoxes boxes(QMessageBox::No);
     boxes.probe = [] {
         QAccessibleInterface* face = Accessible(QApplication::activeModalWidget());
@@ -250,7 +252,7 @@ void AccessibilityTest::messageBoxesAreReadable() {
     form.Form_Load();
     form.show();
     form.close();
-    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
     for (const auto& seen : boxes.seen) {
         const QStringList parts = seen.context.split('|');
         const auto role = static_cast<QAccessible::Role>(parts.first().toInt());
@@ -262,6 +264,7 @@ void AccessibilityTest::messageBoxesAreReadable() {
     QVERIFY(boxes.seen[1].context.contains("Yes") && boxes.seen[1].context.contains("No"));
     boxes.SetAnswer(QMessageBox::Yes);
     form.close();
+    QTRY_VERIFY(!form.isVisible());
 }
 
 void AccessibilityTest::markChoiceIsReadableAndOperable() {

@@ -11,19 +11,19 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/support/ScreenLayout.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/Application.h"
-#include "ui/TernioIcon.h"
-#include "ui/WinLineOverlay.h"
-#include "ui/frmTernio.h"
+#include "tests/ui/TestMarks.h"
+#include "ui/controls/WinLineOverlay.h"
+#include "ui/desktop/Application.h"
+#include "ui/desktop/TernioIcon.h"
+#include "ui/windows/frmTernio.h"
 
 using namespace ternio;
-using ternio::headless::FixedDraw;
+using ternio::testdoubles::FixedDraw;
 using ternio::testing::GameWindow;
 using ternio::testing::ModalBoxes;
 using ternio::testing::ScriptedBoxes;
@@ -103,6 +103,8 @@ class GameWindowTest : public QObject {
     void quitAsksAndNoKeepsEverything_data();
     void quitAsksAndNoKeepsEverything();
     void realMessageBoxesShowTheirTexts();
+    void onlyAYesEndsTheGame_data();
+    void onlyAYesEndsTheGame();
 };
 
 // The style the program runs with.
@@ -279,7 +281,7 @@ void GameWindowTest::winLinesAreDrawnOverTheCells() {
 
 // A click on a cell goes through the rules: the person's mark, then the computer's reply.
 void GameWindowTest::cellClicksPlayTheGame() {
-    GameWindow window(headless::kPersonOpens, kMarkO);
+    GameWindow window(testdoubles::kPersonOpens, kMarkO);
     window.form->Form_Load();
     window.Click({0});
     QCOMPARE(window.Board(), QString("O...X...."));
@@ -291,7 +293,7 @@ void GameWindowTest::cellClicksPlayTheGame() {
 // Loading centres the window and starts the first game; the computer's opening leaves the
 // score labels at "0".
 void GameWindowTest::loadStartsTheFirstGameBeforeShowing() {
-    GameWindow window(headless::kComputerOpens);
+    GameWindow window(testdoubles::kComputerOpens);
     window.form->Form_Load();
     QVERIFY(!window.form->isVisible());
     QCOMPARE(window.boxes.requests.size(), std::size_t{1});
@@ -366,6 +368,7 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
 
     window.boxes.answers.push_back(MessageBoxAnswer::No);
     close();
+    QTRY_COMPARE(window.boxes.requests.size(), std::size_t{2});
     const MessageBoxRequest& question = window.boxes.requests.back();
     QCOMPARE(QString::fromStdString(question.text), QString("Are you sure you want to quit?"));
     QCOMPARE(QString::fromStdString(question.title), testing::Title(titles::kQuit));
@@ -378,15 +381,15 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
     QVERIFY(window.Button("cmdPlayAgain")->isEnabled());
 
     close();  // answered Yes
-    QVERIFY(!window.form->isVisible());
+    QTRY_VERIFY(!window.form->isVisible());
+    QCOMPARE(window.boxes.requests.size(), std::size_t{3});
 }
 
 // The real QMessageBox dialogs, closed by the test: "New Game" with only OK and no icon, shown
 // before the window; "Quit Ternio" with Yes and No, the question icon and Yes the default.
 void GameWindowTest::realMessageBoxesShowTheirTexts() {
-    auto draw = std::make_unique<FixedDraw>(headless::kComputerOpens);
-    testing::ChooseMarks(kMarkX);
-    frmTernio form(std::move(draw));
+    auto draw = std::make_unique<FixedDraw>(testdoubles::kComputerOpens);
+    frmTernio form(testing::PersonPlays(kMarkX), std::move(draw));
     ModalBoxes boxes(QMessageBox::No);
     boxes.probe = [&form] {
         return QStringLiteral("window %1, cell 4 '%2'")
@@ -406,7 +409,7 @@ void GameWindowTest::realMessageBoxesShowTheirTexts() {
 
     form.show();
     form.close();
-    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
     const ModalBoxes::Seen& quit = boxes.seen[1];
     QCOMPARE(quit.title, testing::Title(titles::kQuit));
     QCOMPARE(quit.text, QString("Are you sure you want to quit?"));
@@ -420,8 +423,67 @@ void GameWindowTest::realMessageBoxesShowTheirTexts() {
 
     boxes.SetAnswer(QMessageBox::Yes);
     form.close();
+    QTRY_VERIFY(!form.isVisible());
     QCOMPARE(boxes.seen.size(), std::size_t{3});
-    QVERIFY(!form.isVisible());
+}
+
+// However the question was asked, close requests that come while it is open (the close box again,
+// a task bar's Close) neither end the game nor ask again; No keeps everything, Yes closes.
+void GameWindowTest::onlyAYesEndsTheGame_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Quit clicked") << "click";
+    QTest::newRow("Alt+Q") << "alt+q";
+    QTest::newRow("Enter on Quit") << "enter";
+    QTest::newRow("close box") << "close";
+}
+
+void GameWindowTest::onlyAYesEndsTheGame() {
+    QFETCH(QString, way);
+    frmTernio form(testing::PersonPlays(kMarkX),
+                   std::make_unique<FixedDraw>(testdoubles::kPersonOpens));
+    ModalBoxes boxes(QMessageBox::No);
+    form.Form_Load();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.findChild<QLabel*>("lblBox(0)"), Qt::LeftButton);
+    const QString cornerAfterMove = form.findChild<QLabel*>("lblBox(0)")->text();
+    QPushButton* quit = form.findChild<QPushButton*>("cmdQuit");
+    // A close request as the window system delivers it: granted when the event comes back
+    // accepted, and the window system then takes the window away.
+    boxes.probe = [&form] {
+        QCloseEvent request;
+        QCoreApplication::sendEvent(form.windowHandle(), &request);
+        return QString(request.isAccepted() ? "granted" : "refused");
+    };
+    const auto ask = [&] {
+        if (way == "click") {
+            QTest::mouseClick(quit, Qt::LeftButton);
+        } else if (way == "alt+q") {
+            QTest::keyClick(&form, Qt::Key_Q, Qt::AltModifier);
+        } else if (way == "enter") {
+            quit->setFocus();
+            QTest::keyClick(quit, Qt::Key_Return);
+        } else {
+            form.close();
+        }
+    };
+
+    ask();
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
+    QCOMPARE(boxes.seen[1].title, QString("Quit Ternio"));
+    QCOMPARE(boxes.seen[1].context, QString("refused"));
+    QTest::qWait(100);  // nothing the folded requests left behind may ask again
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.findChild<QLabel*>("lblBox(0)")->text(), cornerAfterMove);
+
+    boxes.probe = nullptr;
+    boxes.SetAnswer(QMessageBox::Yes);
+    form.activateWindow();  // the offscreen platform hands no focus back after a box
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ask();
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(boxes.seen.size(), std::size_t{3});
 }
 
 QTEST_MAIN(GameWindowTest)

@@ -9,15 +9,15 @@
 #include <memory>
 
 #include "game/Marks.h"
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/support/ScreenLayout.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/TernioIcon.h"
-#include "ui/WinLineOverlay.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
-#include "ui/modTernio.h"
+#include "tests/ui/TestMarks.h"
+#include "ui/controls/WinLineOverlay.h"
+#include "ui/desktop/TernioIcon.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
+#include "ui/windows/modTernio.h"
 
 using namespace ternio;
 
@@ -74,8 +74,7 @@ void HighDensityTest::initTestCase() {
 }
 
 void HighDensityTest::controlsHaveTwiceTheirDevicePixels() {
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>());
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>());
     frmTernioWelcome welcome;
     for (QWidget* window : {static_cast<QWidget*>(&game), static_cast<QWidget*>(&welcome)}) {
         window->show();
@@ -98,8 +97,7 @@ void HighDensityTest::controlsHaveTwiceTheirDevicePixels() {
 // The top row's line is 2 logical pixels on whole pixels: 4 device rows of pure yellow with pure
 // red on either side, where a smoothed upscale would leave mixed colours at the edges.
 void HighDensityTest::winLineStaysSharp() {
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>());
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>());
     game.findChild<WinLineOverlay*>()->SetLineVisible(0, true);
     const QImage ratio1 = RenderAt(game, 1.0);
     const QImage ratio2 = game.grab().toImage();
@@ -127,8 +125,7 @@ void HighDensityTest::winLineStaysSharp() {
 // scaled up does not.
 void HighDensityTest::marksAndTextsAreDrawnAtTheDensity() {
     testing::ScriptedBoxes::Log boxes;
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>(),
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     game.Form_Load();
     QTest::mouseClick(game.findChild<QLabel*>("lblBox(0)"), Qt::LeftButton);
@@ -200,8 +197,7 @@ void HighDensityTest::iconHasAScalableVersion() {
 // welcome window still fits and is centred as always.
 void HighDensityTest::aWindowLargerThanTheScreenKeepsItsCornerOnIt() {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>());
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>());
     QVERIFY(game.width() > room.width() && game.height() > room.height());
     modTernio::CenterForm(game);
     QCOMPARE(game.pos(), room.topLeft());

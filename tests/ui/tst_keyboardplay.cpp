@@ -11,8 +11,8 @@
 #include "game/Marks.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/ui/GameWindowFixture.h"
-#include "ui/KeyboardCells.h"
-#include "ui/frmTernio.h"
+#include "ui/windows/KeyboardCells.h"
+#include "ui/windows/frmTernio.h"
 
 using namespace ternio;
 using ternio::testing::GameWindow;

@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <memory>
 
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/support/ScreenLayout.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ModalBoxes.h"
-#include "ui/Application.h"
-#include "ui/Translations.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
+#include "tests/ui/TestMarks.h"
+#include "translations/Translations.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 using namespace ternio;
 
@@ -83,8 +83,8 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     QCOMPARE(welcome.findChild<QGroupBox*>("Frame1")->title(), expected.frame);
     QCOMPARE(welcome.windowTitle(), testing::Title(titles::kWelcome));
 
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>(headless::kPersonOpens));
+    frmTernio game(testing::PersonPlays(kMarkX),
+                   std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
     QCOMPARE(game.findChild<QLabel*>("Label2")->text(), expected.played);
     QCOMPARE(game.findChild<QLabel*>("Label5")->text(), expected.tied);
     QCOMPARE(game.findChild<QPushButton*>("cmdPlayAgain")->text(), expected.playAgain);
@@ -104,7 +104,7 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     game.Form_Load();
     game.show();
     game.close();  // answered No
-    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
     QCOMPARE(boxes.seen[0].title, expected.newGameTitle);
     QCOMPARE(boxes.seen[0].text, expected.personFirst);
     QCOMPARE(boxes.seen[0].context, expected.ok);
@@ -115,6 +115,7 @@ void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     QCOMPARE(boxes.seen[1].context, yesNo.join('|'));
     boxes.SetAnswer(QMessageBox::Yes);
     game.close();
+    QTRY_VERIFY(!game.isVisible());
 }
 
 QTEST_MAIN(LocaleTest)

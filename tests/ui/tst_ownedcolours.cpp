@@ -10,13 +10,13 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "headless/FixedDraw.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/support/Contrast.h"
-#include "tests/ui/ChosenMarks.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/Application.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
+#include "tests/ui/TestMarks.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 using namespace ternio;
 using ternio::testing::CaptionContrast;
@@ -80,8 +80,7 @@ void OwnedColoursTest::buttonsKeepTheirFacesAndReadableCaptions() {
     QFETCH(QColor, face);
 
     testing::ScriptedBoxes::Log boxes;
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>(),
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     frmTernioWelcome welcome;
     QWidget* window = name == "cmdOK" ? static_cast<QWidget*>(&welcome) : &game;

@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "game/GameTexts.h"
-#include "headless/FixedDraw.h"
-#include "tests/ui/ChosenMarks.h"
+#include "testdoubles/FixedDraw.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "ui/Application.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
+#include "tests/ui/TestMarks.h"
+#include "ui/desktop/Application.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
 
 using namespace ternio;
 
@@ -92,8 +92,7 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
     QVERIFY(QCoreApplication::installTranslator(&translator));
 
     testing::ScriptedBoxes::Log boxes;
-    testing::ChooseMarks(kMarkX);
-    frmTernio game(std::make_unique<headless::FixedDraw>(),
+    frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     frmTernioWelcome welcome;
     QStringList faults = Overflows(game) + Overflows(welcome);

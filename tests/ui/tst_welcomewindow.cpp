@@ -12,9 +12,9 @@
 
 #include "tests/support/ScreenLayout.h"
 #include "tests/ui/ModalBoxes.h"
-#include "ui/frmTernio.h"
-#include "ui/frmTernioWelcome.h"
-#include "ui/modTernio.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/frmTernioWelcome.h"
+#include "ui/windows/modTernio.h"
 
 using namespace ternio;
 using ternio::testing::ModalBoxes;

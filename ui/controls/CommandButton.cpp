@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+#include "ui/controls/CommandButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace ternio {
+
+namespace {
+
+const QColor kBorder(64, 64, 64);
+constexpr int kFocusInset = 3;
+
+bool IsPlainEnter(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+// Enter works as Space does: down on the press, clicked on the release. Some platform themes
+// make Qt's button do the same with Enter; pressing on the press and clicking on a timer, as a
+// dialog's default button does, would then click twice.
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (IsPlainEnter(*event) && isEnabled() && !isDefault()) {
+        if (!event->isAutoRepeat()) {
+            setDown(true);
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent* event) {
+    if (IsPlainEnter(*event) && !isDefault()) {
+        if (!event->isAutoRepeat() && isDown()) {
+            setDown(false);
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, palette().color(QPalette::Button));
+    painter.setPen(kBorder);
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    if (isDown()) {
+        // Pressed: a second line inside the border, and the caption a pixel down and right.
+        painter.drawRect(face.adjusted(1, 1, -2, -2));
+    }
+    painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(kDisabledCaption));
+    painter.setFont(font());
+    const QRect caption = isDown() ? face.translated(1, 1) : face;
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(
+            face.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+}
+
+}  // namespace ternio

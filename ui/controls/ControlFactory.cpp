@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+#include "ui/controls/ControlFactory.h"
+
+#include <QCoreApplication>
+
+#include "ui/controls/CommandButton.h"
+#include "ui/controls/FrameBox.h"
+#include "ui/controls/OptionButton.h"
+#include "ui/desktop/Fonts.h"
+
+namespace ternio {
+
+QString LayoutText(const char* text) {
+    return *text == '\0' ? QString() : QCoreApplication::translate("Layout", text);
+}
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, QColor(colour));
+    widget.setPalette(palette);
+}
+
+void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
+    label.setObjectName(QString::fromLatin1(entry.name));
+    label.setGeometry(ToPixels(entry.rect));
+    label.setText(LayoutText(entry.text));
+    label.setFont(MakeFont(entry.font));
+    label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    label.setTextFormat(Qt::PlainText);
+    label.setFocusPolicy(Qt::NoFocus);
+    SetColour(label, QPalette::WindowText, entry.textColour);
+    if (entry.background) {
+        SetColour(label, QPalette::Window, *entry.background);
+        label.setAutoFillBackground(true);
+    }
+}
+
+QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {
+    auto* label = new QLabel(parent);
+    ApplyLabelLayout(*label, entry);
+    return label;
+}
+
+QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
+    auto* button = new CommandButton(LayoutText(entry.text), parent);
+    button->setObjectName(QString::fromLatin1(entry.name));
+    button->setGeometry(ToPixels(entry.rect));
+    button->setFont(MakeFont(entry.font));
+    button->setFocusPolicy(Qt::StrongFocus);
+    SetColour(*button, QPalette::Button, entry.background);
+    SetColour(*button, QPalette::ButtonText, entry.textColour);
+    return button;
+}
+
+FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry) {
+    auto* frame = new FrameBox(LayoutText(entry.title), parent);
+    frame->setObjectName(QString::fromLatin1(entry.name));
+    frame->setGeometry(ToPixels(entry.rect));
+    frame->setFont(MakeFont(entry.font));
+    SetColour(*frame, QPalette::Window, entry.background);
+    SetColour(*frame, QPalette::WindowText, entry.textColour);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry) {
+    auto* option = new OptionButton(LayoutText(entry.text), frame);
+    option->setObjectName(QString::fromLatin1(entry.name));
+    option->setGeometry(ToPixels(entry.rect));
+    option->setFont(MakeFont(entry.font));
+    // A button fills its background from the Button role. Left unfilled, it shows the frame's
+    // own colour without the rectangle the style would draw around it.
+    SetColour(*option, QPalette::Button, entry.background);
+    SetColour(*option, QPalette::WindowText, entry.textColour);
+    return option;
+}
+
+}  // namespace ternio

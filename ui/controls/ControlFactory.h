@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// Builds the windows' controls from their layout entries, so that every control is styled alike.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/controls/ControlLayout.h"
+
+namespace ternio {
+
+class FrameBox;
+class OptionButton;
+
+/// Applies a label entry's geometry, text, colours, font and alignment to an existing label.
+void ApplyLabelLayout(QLabel& label, const LabelLayout& entry);
+
+/// A new label on parent, made from its entry.
+QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry);
+
+/// A new button on parent, drawn in the entry's colour rather than the system's button colour.
+QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry);
+
+/// A new captioned frame on parent.
+FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry);
+
+/// A new option button in its frame.
+OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry);
+
+/// A layout text in the person's language: its translation in the context "Layout", or the
+/// text itself where there is none. Empty stays empty.
+[[nodiscard]] QString LayoutText(const char* text);
+
+/// Sets the colour role on the widget's own palette.
+void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
+
+}  // namespace ternio

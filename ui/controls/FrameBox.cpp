@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+#include "ui/controls/FrameBox.h"
+
+#include <QPainter>
+
+namespace ternio {
+
+namespace {
+
+constexpr int kCaptionInset = 8;
+constexpr int kCaptionPadding = 2;
+const QColor kEtchDark(128, 128, 128);
+const QColor kEtchLight(255, 255, 255);
+
+}  // namespace
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    const QRect frame(0, lineY, width() - 2, height() - lineY - 2);
+    painter.setPen(kEtchDark);
+    painter.drawRect(frame);
+    painter.setPen(kEtchLight);
+    painter.drawRect(frame.translated(1, 1));
+
+    const QString caption = title();
+    if (!caption.isEmpty()) {
+        const QRect captionRect(kCaptionInset, 0,
+                                metrics.horizontalAdvance(caption) + 2 * kCaptionPadding,
+                                metrics.height());
+        painter.fillRect(captionRect, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+}
+
+}  // namespace ternio

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+#include "ui/windows/frmTernio.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+#include "game/ClockSeededDraw.h"
+#include "game/GameTexts.h"
+#include "ui/access/Announcer.h"
+#include "ui/controls/CellLabel.h"
+#include "ui/controls/ControlFactory.h"
+#include "ui/controls/WinLineOverlay.h"
+#include "ui/desktop/WaylandWindowStates.h"
+#include "ui/windows/CellNames.h"
+#include "ui/windows/GameWindowLayout.h"
+#include "ui/windows/KeepOnScreen.h"
+#include "ui/windows/KeyboardCells.h"
+#include "ui/windows/WindowTitles.h"
+#include "ui/windows/modTernio.h"
+
+namespace ternio {
+
+namespace {
+
+//: The question before the game window closes.
+const MessageBoxRequest kQuitQuestion{QT_TRANSLATE_NOOP("Game", "Are you sure you want to quit?"),
+                                      titles::kQuit.text, MessageBoxButtons::YesNo,
+                                      MessageBoxIcon::Question};
+
+std::unique_ptr<FirstMoverDraw> OrClockDraw(std::unique_ptr<FirstMoverDraw> draw) {
+    if (draw) {
+        return draw;
+    }
+    return std::make_unique<ClockSeededDraw>();
+}
+
+std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresenter> boxes) {
+    if (boxes) {
+        return boxes;
+    }
+    return std::make_unique<QtMessageBoxPresenter>();
+}
+
+}  // namespace
+
+frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
+                     std::unique_ptr<MessageBoxPresenter> boxes)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      m_draw(OrClockDraw(std::move(draw))),
+      m_boxes(OrQtBoxes(std::move(boxes))),
+      m_game(*this, marks, *m_draw, *this),
+      m_opponent(*this, marks, m_game) {
+    Q_ASSERT(!marks.player.empty() && !marks.computer.empty());
+    m_game.SetComputerPlayer(m_opponent);
+    setObjectName(QStringLiteral("frmTernio"));
+    setWindowTitle(QString::fromLatin1(gamelayout::kTitle));
+    setFixedSize(ToPixels(gamelayout::kClientSize));
+    SetColour(*this, QPalette::Window, gamelayout::kBackground);
+    setAutoFillBackground(true);
+    CreateControls();
+    KeepNormalSizeOnWayland(*this);
+    KeepOnScreen(*this);
+}
+
+frmTernio::~frmTernio() = default;
+
+void frmTernio::CreateControls() {
+    CreateLabel(this, gamelayout::kTitleLabel);
+
+    for (std::size_t index = 0; index < lblBox.size(); ++index) {
+        auto* cell = new CellLabel(CellPositionName(static_cast<int>(index)),
+                                   QColor(gamelayout::kCellBorder), this);
+        ApplyLabelLayout(*cell, gamelayout::CellLayout(index));
+        cell->setObjectName(QStringLiteral("lblBox(%1)").arg(index));
+        connect(cell, &CellLabel::clicked, this,
+                [this, index] { lblBox_Click(static_cast<int>(index)); });
+        lblBox.at(index) = cell;
+    }
+
+    // Created after the cells and before the banner: the lines are drawn over the cells and
+    // under the banner.
+    std::array<QLineF, kLineCount> lines;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const gamelayout::LineLayout& entry = gamelayout::kWinLines.at(line);
+        lines.at(line) = QLineF(ToPixels(entry.from), ToPixels(entry.to));
+    }
+    linWin = new WinLineOverlay(
+        lines, {QColor(gamelayout::kWinLineColour), gamelayout::kWinLineWidthPixels}, this);
+
+    QLabel* banner = CreateLabel(this, gamelayout::kBanner);
+    banner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    banner->hide();
+    m_labels.at(static_cast<std::size_t>(LabelId::Wins)) = banner;
+    // It takes no room: it is heard, not seen, and a screen reader's review of the window
+    // passes over it.
+    announcer = new Announcer(this);
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->lower();
+
+    for (const gamelayout::ScoreRow& row : gamelayout::kScoreboard) {
+        QLabel* caption = CreateLabel(this, row.caption);
+        QLabel* value = CreateLabel(this, row.number);
+        // The caption labels its value, so a screen reader reads each score once, in the
+        // caption's words, and can still say what a value on its own counts.
+        caption->setBuddy(value);
+        m_labels.at(static_cast<std::size_t>(row.value)) = value;
+    }
+
+    cmdPlayAgain = CreateButton(this, gamelayout::kPlayAgainButton);
+    cmdQuit = CreateButton(this, gamelayout::kQuitButton);
+    connect(cmdPlayAgain, &QPushButton::clicked, this, &frmTernio::cmdPlayAgain_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmTernio::cmdQuit_Click);
+    setTabOrder(cmdPlayAgain, cmdQuit);
+
+    tmrFlash.setObjectName(QStringLiteral("tmrFlash"));
+    tmrFlash.setInterval(gamelayout::kFlashIntervalMs);
+    connect(&tmrFlash, &QTimer::timeout, this, &frmTernio::tmrFlash_Timer);
+}
+
+void frmTernio::Form_Load() {
+    modTernio::CenterForm(*this);
+    m_game.NewGame();
+}
+
+void frmTernio::Form_Unload(std::int16_t& Cancel) {
+    if (m_boxes->Show(isVisible() ? this : nullptr, kQuitQuestion) == MessageBoxAnswer::No) {
+        Cancel = 1;
+    }
+}
+
+void frmTernio::closeEvent(QCloseEvent* event) {
+    if (m_quitConfirmed) {
+        event->accept();
+        return;
+    }
+    // Only a Yes ends the game. The question is asked once this close has been turned down,
+    // never inside it: while a close is under way the toolkit takes every further close request
+    // as granted. Requests that come while the question is pending or open are folded into it.
+    event->ignore();
+    if (!m_quitQuestionPending) {
+        m_quitQuestionPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                // Unless the question it asked for has been answered meanwhile.
+                if (m_quitQuestionPending) {
+                    cmdQuit_Click();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void frmTernio::keyPressEvent(QKeyEvent* event) {
+    // The buttons pass digit keys on to the window, so this works whichever has the focus.
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+        if (const auto cell = CellForDigit(key - Qt::Key_0, keypad)) {
+            lblBox_Click(*cell);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmTernio::lblBox_Click(int Index) {
+    const auto cell = static_cast<CellIndex>(Index);
+    // The rules ignore these presses; a screen reader's user hears why nothing changed.
+    if (m_game.IsGameOver()) {
+        const QKeySequence playAgain = QKeySequence::mnemonic(cmdPlayAgain->text());
+        //: Said when a key is pressed on the board of a finished game; %1 is the key that
+        //: presses Play Again, such as "Alt+P".
+        Narrate(tr("The game is over: %1 plays again.")
+                    .arg(playAgain.toString(QKeySequence::NativeText)));
+    } else if (!CellText(cell).empty()) {
+        //: Said when a key or click chooses an occupied cell; %1 is the cell, such as "Top left".
+        Narrate(tr("%1 is taken.").arg(CellPositionName(Index)));
+    }
+    m_game.lblBox_Click(cell);
+    SpeakNarration();
+}
+
+void frmTernio::cmdPlayAgain_Click() {
+    m_game.cmdPlayAgain_Click();
+    SpeakNarration();
+}
+
+void frmTernio::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shownBefore) {
+        return;
+    }
+    m_shownBefore = true;
+    // The first game started before the window appeared; its opening move is told now.
+    //: Said when the game window appears, for players who cannot see the board.
+    m_narration.prepend(tr("Digit keys 1 to 9 play the cells."));
+    SpeakNarration();
+}
+
+void frmTernio::Narrate(const QString& phrase) {
+    m_narration.append(phrase);
+}
+
+void frmTernio::SpeakNarration() {
+    if (!isVisible()) {
+        return;
+    }
+    if (!m_narration.isEmpty()) {
+        announcer->Announce(m_narration.join(QLatin1Char(' ')));
+        m_narration.clear();
+    }
+}
+
+QString frmTernio::ScoreSummary() const {
+    //: Said after the result of a game: the four scores.
+    return tr("Played %1, won %2, lost %3, tied %4.")
+        .arg(Label(LabelId::GamesPlayed)->text(), Label(LabelId::GamesWon)->text(),
+             Label(LabelId::GamesLost)->text(), Label(LabelId::GamesTied)->text());
+}
+
+void frmTernio::cmdQuit_Click() {
+    // The question comes before the close, not inside it (see closeEvent).
+    if (m_askingToQuit) {
+        return;
+    }
+    m_askingToQuit = true;
+    std::int16_t cancel = 0;
+    Form_Unload(cancel);
+    m_askingToQuit = false;
+    m_quitQuestionPending = false;
+    if (cancel == 0) {
+        m_quitConfirmed = true;
+        close();
+    }
+}
+
+void frmTernio::tmrFlash_Timer() {
+    m_game.tmrFlash_Timer();
+}
+
+QLabel* frmTernio::Label(LabelId label) const {
+    return m_labels.at(static_cast<std::size_t>(label));
+}
+
+QPushButton* frmTernio::Button(ButtonId button) const {
+    switch (button) {
+        case ButtonId::PlayAgain:
+            break;
+    }
+    return cmdPlayAgain;
+}
+
+QTimer& frmTernio::Timer(TimerId timer) {
+    switch (timer) {
+        case TimerId::Flash:
+            break;
+    }
+    return tmrFlash;
+}
+
+std::string frmTernio::CellText(CellIndex cell) const {
+    return lblBox.at(static_cast<std::size_t>(cell))->text().toStdString();
+}
+
+void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
+    lblBox.at(static_cast<std::size_t>(cell))
+        ->SetMark(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void frmTernio::SetLabelText(LabelId label, std::string_view text) {
+    // The game's banners are English and shown in the person's language.
+    const std::string value(text);
+    Label(label)->setText(label == LabelId::Wins
+                              ? QCoreApplication::translate("Game", value.c_str())
+                              : QString::fromStdString(value));
+}
+
+// Visibility here is the label's own flag, as the rules see it, whether or not the window
+// itself is on screen yet.
+void frmTernio::SetLabelVisible(LabelId label, bool visible) {
+    Label(label)->setHidden(!visible);
+}
+
+bool frmTernio::IsLabelVisible(LabelId label) const {
+    return !Label(label)->isHidden();
+}
+
+void frmTernio::SetWinLineVisible(LineIndex line, bool visible) {
+    linWin->SetLineVisible(line, visible);
+}
+
+void frmTernio::SetButtonEnabled(ButtonId button, bool enabled) {
+    Button(button)->setEnabled(enabled);
+}
+
+void frmTernio::SetTimerEnabled(TimerId timer, bool enabled) {
+    QTimer& target = Timer(timer);
+    if (!enabled) {
+        target.stop();
+    } else if (!target.isActive()) {
+        target.start();
+    }
+}
+
+MessageBoxAnswer frmTernio::ShowMessageBox(const MessageBoxRequest& request) {
+    // Before the window is first shown the box stands alone, centred on the screen.
+    return m_boxes->Show(isVisible() ? this : nullptr, request);
+}
+
+void frmTernio::GameStarted(Opener /*opener*/) {
+    // The box that opens the game says who moves first; the last game's result is over.
+    announcer->Withdraw();
+}
+
+void frmTernio::MarkPlaced(CellIndex cell, std::string_view mark) {
+    //: A move as a screen reader says it: %1 the mark (X or O), %2 the cell in lower case,
+    //: "X top left."
+    Narrate(tr("%1 %2.").arg(QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())),
+                             CellPositionName(cell).toLower()));
+}
+
+void frmTernio::GameEnded(GameResult result, LineIndex /*line*/) {
+    // Told once, with the scores, after the move that ended the game; the flashing banner
+    // shows it but never says it again.
+    Narrate(QCoreApplication::translate("Game", texts::BannerFor(result)) + QLatin1Char(' ') +
+            ScoreSummary());
+}
+
+}  // namespace ternio

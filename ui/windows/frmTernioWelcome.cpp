@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+#include "ui/windows/frmTernioWelcome.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include "game/Marks.h"
+#include "ui/controls/ControlFactory.h"
+#include "ui/controls/FrameBox.h"
+#include "ui/controls/OptionButton.h"
+#include "ui/desktop/WaylandWindowStates.h"
+#include "ui/windows/KeepOnScreen.h"
+#include "ui/windows/WelcomeWindowLayout.h"
+#include "ui/windows/frmTernio.h"
+#include "ui/windows/modTernio.h"
+
+namespace ternio {
+
+namespace {
+
+// There is one game window per run, created by the first OK.
+QPointer<frmTernio>& GameWindowInstance() {
+    static QPointer<frmTernio> instance;
+    return instance;
+}
+
+}  // namespace
+
+frmTernioWelcome::frmTernioWelcome(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    using namespace welcomelayout;
+    setObjectName(QStringLiteral("frmTernioWelcome"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setFixedSize(ToPixels(kClientSize));
+    SetColour(*this, QPalette::Window, kBackground);
+    setAutoFillBackground(true);
+    KeepNormalSizeOnWayland(*this);
+    KeepOnScreen(*this);
+
+    CreateLabel(this, kWelcomeLabel);
+
+    FrameBox* frame = CreateFrame(this, kFrame);
+    for (std::size_t index = 0; index < optXorO.size(); ++index) {
+        optXorO.at(index) = CreateOption(frame, kOptions.at(index));
+    }
+    optXorO[0]->setChecked(true);
+    // A screen reader names the window by its welcome, not by its caption, and says what to do
+    // and what is chosen.
+    setAccessibleName(LayoutText(kWelcomeLabel.text));
+    DescribeChoice();
+    for (QRadioButton* option : optXorO) {
+        connect(option, &QRadioButton::toggled, this, &frmTernioWelcome::DescribeChoice);
+    }
+
+    cmdOK = CreateButton(this, kOkButton);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTernioWelcome::cmdOK_Click);
+    // Enter anywhere presses OK. A shortcut comes before the focused control, which under some
+    // platform themes would take Enter for itself (an option button would be selected).
+    for (const QKeySequence& enter : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                      QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)}) {
+        connect(new QShortcut(enter, this), &QShortcut::activated, cmdOK, &QPushButton::click);
+    }
+
+    // OK comes first and so has the focus at the start; then "O" before "X".
+    setTabOrder(cmdOK, optXorO[1]);
+    setTabOrder(optXorO[1], optXorO[0]);
+}
+
+void frmTernioWelcome::DescribeChoice() {
+    const QString chosen = optXorO[0]->isChecked() ? optXorO[0]->text() : optXorO[1]->text();
+    //: The welcome window as a screen reader describes it: the frame's caption, then the mark
+    //: that is selected.
+    setAccessibleDescription(
+        tr("%1. %2 is selected.").arg(LayoutText(welcomelayout::kFrame.title), chosen));
+}
+
+void frmTernioWelcome::Form_Load() {
+    modTernio::CenterForm(*this);
+}
+
+frmTernio* frmTernioWelcome::GameWindow() {
+    return GameWindowInstance().data();
+}
+
+void frmTernioWelcome::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    cmdOK->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTernioWelcome::cmdOK_Click() {
+    const Marks marks = MarksForPlayer(optXorO[0]->isChecked() ? kMarkX : kMarkO);
+    modTernio::strPlayer = marks.player;
+    modTernio::strComputer = marks.computer;
+
+    QPointer<frmTernio>& game = GameWindowInstance();
+    if (game.isNull()) {
+        game = new frmTernio;
+        game->setAttribute(Qt::WA_DeleteOnClose);
+        game->Form_Load();
+    }
+    game->show();
+    close();
+}
+
+}  // namespace ternio

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// The welcome window: the person chooses "X" or "O" and presses OK to open the game.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "ui/windows/WelcomeWindowLayout.h"
+
+class QPushButton;
+class QRadioButton;
+
+namespace ternio {
+
+class frmTernio;
+
+class frmTernioWelcome final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmTernioWelcome(QWidget* parent = nullptr);
+
+    /// Runs once before the window is first shown: centres it.
+    void Form_Load();
+
+    /// The game window once OK has opened it; null before.
+    [[nodiscard]] static frmTernio* GameWindow();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void cmdOK_Click();
+    void DescribeChoice();
+
+    std::array<QRadioButton*, welcomelayout::kOptions.size()> optXorO{};
+    QPushButton* cmdOK = nullptr;
+};
+
+}  // namespace ternio
