@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QtDebug>
 
 namespace ternio::testing {
 
@@ -21,16 +23,39 @@ RunningGame::~RunningGame() {
 }
 
 QString RunningGame::Missing(const QString& what) const {
+    // The details go to the log in full: a test's failure message is cut short.
     const auto tree = m_session.Run(QStringLiteral("xwininfo"),
                                     {QStringLiteral("-root"), QStringLiteral("-tree")});
-    return QStringLiteral("%1 did not appear (the program %2)\nmanaged windows:\n%3\n%4\n%5")
-        .arg(what,
-             Running() ? QStringLiteral("runs")
-                       : QStringLiteral("ended with %1, %2")
-                             .arg(m_program.exitCode())
-                             .arg(m_program.errorString()),
-             m_session.ManagedWindows(), tree.value_or(QStringLiteral("(no window tree)")),
-             m_session.Logs());
+    QString windows;
+    // Each of the program's top-level windows as the server has it: mapped or not, and whether
+    // it asked to pass the window manager by.
+    static const QRegularExpression kTopLevel(QStringLiteral("^     (0x[0-9a-f]+) \"([^\"]*)\""),
+                                              QRegularExpression::MultilineOption);
+    for (auto match = kTopLevel.globalMatch(tree.value_or(QString())); match.hasNext();) {
+        const QRegularExpressionMatch window = match.next();
+        const auto info =
+            m_session.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.captured(1)});
+        static const QRegularExpression kState(
+            QStringLiteral("(Map State|Override Redirect State): (\\S+)"));
+        QStringList states;
+        for (auto state = kState.globalMatch(info.value_or(QString())); state.hasNext();) {
+            const QRegularExpressionMatch found = state.next();
+            states << found.captured(1) + QStringLiteral(" ") + found.captured(2);
+        }
+        windows +=
+            QStringLiteral("%1 \"%2\": %3\n")
+                .arg(window.captured(1), window.captured(2), states.join(QStringLiteral(", ")));
+    }
+    qWarning().noquote() << QStringLiteral(
+                                "%1 did not appear.\nmanaged windows:\n%2\ntop-level windows:\n%3"
+                                "window tree:\n%4\n%5")
+                                .arg(what, m_session.ManagedWindows(), windows,
+                                     tree.value_or(QStringLiteral("(none)")), m_session.Logs());
+    return QStringLiteral("%1 did not appear (the program %2; details in the log above)")
+        .arg(what, Running() ? QStringLiteral("runs")
+                             : QStringLiteral("ended with %1, %2")
+                                   .arg(m_program.exitCode())
+                                   .arg(m_program.errorString()));
 }
 
 std::optional<QString> RunningGame::WaitForWindow(const QString& title, int timeoutMs) const {

@@ -282,6 +282,10 @@ QString XSession::Logs() const {
                         .arg(QString::fromLatin1(name), lines.mid(lines.size() - 8).join('\n'));
         }
     }
+    logs += QStringLiteral("--- the window manager %1\n")
+                .arg(m_windowManager.state() == QProcess::Running
+                         ? QStringLiteral("runs")
+                         : QStringLiteral("ended with %1").arg(m_windowManager.exitCode()));
     if (!m_toolFailures.isEmpty()) {
         logs +=
             QStringLiteral("--- the X tools' last failures:\n%1\n").arg(m_toolFailures.join('\n'));
