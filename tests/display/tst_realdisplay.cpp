@@ -201,10 +201,17 @@ void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     const auto window = game.WaitForWindow(kGameTitle);
     QVERIFY2(window, qPrintable(game.Missing("the game window")));
     QVERIFY(game.WaitUntilGone(kWelcomeTitle));
-    const auto outer = session.SettledOuterRect(*window);
+    // The frame is known only once the window manager has framed the mapped window; the
+    // program then centres the framed window. Under load that comes a moment later.
+    std::optional<QRect> outer;
+    WaitFor([&] {
+        outer = session.OuterRect(*window);
+        return outer && outer->size() != GameSize() && IsCentred(*outer, screen);
+    });
     QVERIFY2(outer, "the game window was never framed");
     QVERIFY2(outer->size() != GameSize(), "the frame is missing");
     QVERIFY2(IsCentred(*outer, screen), qPrintable(Describe(*outer)));
+    QCOMPARE(session.SettledOuterRect(*window), outer);
     QCOMPARE(session.ClientRect(*window)->size(), GameSize());
 
     // No minimise or maximise function or button is asked of the window manager.
