@@ -192,32 +192,23 @@ QString ScreenArgument(QSize size) {
 
 QString XSession::StartServer(Screen kind) {
     const QStringList auth{QStringLiteral("-auth"), AuthorityFile()};
-    if (kind == Screen::Fixed) {
-        m_server.setStandardErrorFile(m_logs.filePath(QStringLiteral("Xvfb.log")),
-                                      QIODevice::Append);
-        const auto display =
-            StartDisplay(m_server, QStringLiteral("Xvfb"),
-                         auth + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
-                                            ScreenArgument(m_screen) + QStringLiteral("x24")});
-        if (!display) {
-            return QStringLiteral("Xvfb did not report its display (is xvfb installed?)\n%1")
-                .arg(Logs());
-        }
-        m_display = *display;
-        return QString();
-    }
-    // Xvfb's one output keeps its size; Xephyr's follows xrandr. Xephyr shows its screen in a
-    // window of a private Xvfb as large as the screen, so the screen can shrink and come back.
-    m_host.setStandardErrorFile(m_logs.filePath(QStringLiteral("Xvfb.log")), QIODevice::Append);
-    const auto host =
-        StartDisplay(m_host, QStringLiteral("Xvfb"),
+    // Xvfb's one output keeps its size; Xephyr's follows xrandr. A resizable screen is Xephyr's,
+    // shown in a window of a private Xvfb as large as the screen, so it can shrink and come back.
+    QProcess& xvfb = kind == Screen::Fixed ? m_server : m_host;
+    xvfb.setStandardErrorFile(m_logs.filePath(QStringLiteral("Xvfb.log")), QIODevice::Append);
+    const auto shown =
+        StartDisplay(xvfb, QStringLiteral("Xvfb"),
                      auth + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
                                         ScreenArgument(m_screen) + QStringLiteral("x24")});
-    if (!host) {
+    if (!shown) {
         return QStringLiteral("Xvfb did not report its display (is xvfb installed?)\n%1")
             .arg(Logs());
     }
-    m_hostDisplay = *host;
+    if (kind == Screen::Fixed) {
+        m_display = *shown;
+        return QString();
+    }
+    m_hostDisplay = *shown;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_hostDisplay);
     environment.insert(QStringLiteral("XAUTHORITY"), AuthorityFile());
@@ -229,8 +220,7 @@ QString XSession::StartServer(Screen kind) {
                                         QStringLiteral("-resizeable")});
     if (!display) {
         return QStringLiteral(
-                   "Xephyr did not report its display (is xserver-xephyr "
-                   "installed?)\n%1")
+                   "Xephyr did not report its display (is xserver-xephyr installed?)\n%1")
             .arg(Logs());
     }
     m_display = *display;
