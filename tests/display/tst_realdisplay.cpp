@@ -352,29 +352,27 @@ void RealDisplayTest::onlyAYesEndsTheGame() {
     QVERIFY2(window, qPrintable(game.Missing("the game window")));
     const QRect client = *session.ClientRect(*window);
 
-    // A move on a free corner: the person's mark, and the computer's reply.
+    // A move on a free corner: the person's mark, and the computer's reply. The computer opens
+    // in the centre, and its reply is drawn with the move, so the board goes from no mark to two,
+    // or from the opening's one to three.
+    const QRect cells(CellRect(0).topLeft(), CellRect(8).bottomRight());
     const auto board = [&] {
-        const QRect cells(CellRect(0).topLeft(), CellRect(8).bottomRight());
         return session.Screenshot().copy(cells.translated(client.topLeft()));
     };
-    const QImage before = board();
-    QVERIFY(session.Key(*window,
-                        RegionHas(before, CellRect(0).translated(-CellRect(0).topLeft()), kYellow)
-                            ? QStringLiteral("3")
-                            : QStringLiteral("1")));
+    const auto marks = [&](const QImage& shot) {
+        int marked = 0;
+        for (int cell = 0; cell < 9; ++cell) {
+            marked += RegionHas(shot, CellRect(cell).translated(-cells.topLeft()), kYellow) ? 1 : 0;
+        }
+        return marked;
+    };
+    QVERIFY(session.Key(*window, QStringLiteral("1")));
     QImage played;
     QVERIFY2(WaitFor([&] {
                  played = board();
-                 return played != before;
+                 return marks(played) >= 2;
              }),
-             "the move did not show");
-    // The computer's reply follows the move: the board is read once it stays the same.
-    QVERIFY(WaitFor([&] {
-        const QImage again = board();
-        const bool same = again == played;
-        played = again;
-        return same;
-    }));
+             "the move and the reply did not show");
 
     const auto openQuestion = [&]() -> std::optional<QString> {
         if (way == "click") {
@@ -401,7 +399,13 @@ void RealDisplayTest::onlyAYesEndsTheGame() {
     QVERIFY(game.WaitUntilGone(kQuitTitle));
     QVERIFY(game.Running());
     QVERIFY(session.FindWindow(kGameTitle));
-    QCOMPARE(board(), played);
+    // Where the question stood, the board is drawn again once the question has gone.
+    QImage after;
+    WaitFor([&] {
+        after = board();
+        return after == played;
+    });
+    QCOMPARE(after, played);
 
     question = openQuestion();
     QVERIFY2(question, qPrintable(game.Missing("the quit question, asked again")));

@@ -36,7 +36,9 @@ class RunningGame {
     /// What the program wrote to its error output so far, when it is kept.
     QString Errors() { return QString::fromLocal8Bit(m_program.readAllStandardError()); }
 
-    /// Why a window is not there: the program's state, the windows the server has, the logs.
+    /// A failure message for a window that did not appear; a WaitForWindow that found none has
+    /// written to the log why: the windows the server has and their states, what the program's
+    /// and the window manager's threads wait in, the session's logs.
     [[nodiscard]] QString Missing(const QString& what) const;
 
     // Generous limits: on a loaded machine, and under the sanitizers, the program is slow.
@@ -54,6 +56,8 @@ class RunningGame {
     QString QuitWithYes(const QString& window, const QString& questionTitle);
 
   private:
+    void LogWhyMissing(const QString& title) const;
+
     const XSession& m_session;
     QProcess m_program;
 };

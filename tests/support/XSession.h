@@ -44,6 +44,7 @@ class XSession {
     /// display or window system.
     [[nodiscard]] QProcessEnvironment Environment() const;
     [[nodiscard]] QSize ScreenSize() const { return m_screen; }
+    [[nodiscard]] qint64 WindowManagerProcessId() const { return m_windowManager.processId(); }
     /// Changes the size of a resizable screen with xrandr; empty on success.
     QString ResizeScreen(QSize size);
     /// The screen's free area as the window manager gives it (_NET_WORKAREA).
