@@ -15,7 +15,8 @@ using ternio::testdoubles::GameHarness;
 // One reply of the computer; the position is laid out again before each one.
 void BM_ComputerMove(benchmark::State& state, const std::string& board) {
     GameHarness harness;
-    for (auto _ : state) {
+    // The benchmark's loop variable is never read: it only counts the iterations.
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         harness.SetBoard(board);
         harness.opponent.ComputerMove();
         benchmark::DoNotOptimize(harness.controls.cells);
@@ -32,7 +33,8 @@ BENCHMARK_CAPTURE(BM_ComputerMove, full_board_tie, std::string("PCPCPCCP."));
 void BM_GameTree(benchmark::State& state) {
     ternio::bench::TreeTotals personFirst;
     ternio::bench::TreeTotals computerFirst;
-    for (auto _ : state) {
+    // The benchmark's loop variable is never read: it only counts the iterations.
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         personFirst = ternio::bench::PlayWholeTree(false);
         computerFirst = ternio::bench::PlayWholeTree(true);
         benchmark::DoNotOptimize(personFirst);

@@ -22,6 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The window titles and the cells' centres, from the program's layout and title tables.
+eval "$("$build/bench/ternio_layout_facts")"
+
 # Waits up to ten seconds for a command to succeed.
 wait_for() {
     for _ in $(seq 100); do
@@ -60,11 +63,11 @@ cpu_nanoseconds() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {prin
 # The idle cost does not depend on the language; the window titles waited for are English.
 LANG=C LANGUAGE= LC_ALL= LC_MESSAGES= "$build/app/ternio" >/dev/null 2>&1 &
 game_pid=$!
-wait_for xdotool search --onlyvisible --name '^Welcome to Ternio$'
+wait_for xdotool search --onlyvisible --name "$welcome_title"
 xdotool key Return
-wait_for xdotool search --onlyvisible --name '^New Game$'
-xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^New Game$')" key Return
-wait_for xdotool search --onlyvisible --name '^Ternio$'
+wait_for xdotool search --onlyvisible --name "$new_game_title"
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$new_game_title")" key Return
+wait_for xdotool search --onlyvisible --name "$game_title"
 sleep 1
 
 "$build/bench/ternio_floor" --stay >/dev/null 2>&1 &
@@ -80,11 +83,11 @@ floor_wakeups=$(($(switches "$floor_pid") - floor_before))
 echo "wake-ups: ternio $game_wakeups, floor $floor_wakeups"
 
 # Clicking every cell in turn finishes any game: occupied cells and a finished board ignore it.
-window=$(xdotool search --onlyvisible --name '^Ternio$')
+window=$(xdotool search --onlyvisible --name "$game_title")
 read -r left top < <(xwininfo -id "$window" |
     awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {print x, $4}')
 for cell in 0 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((left + 114 + cell % 3 * 160)) $((top + 108 + cell / 3 * 100)) click 1
+    xdotool mousemove $((left + cell_x[cell])) $((top + cell_y[cell])) click 1
     sleep 0.1
 done
 sleep 1

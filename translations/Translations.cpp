@@ -38,7 +38,7 @@ QStringList Candidates(const QLocale& locale) {
 /// The file of the first candidate that exists, as "<name>_<candidate>"; empty if none does.
 QString Find(const QLocale& locale, const QString& name, const QString& folder) {
     for (const QString& candidate : Candidates(locale)) {
-        const QString base = name + QLatin1Char('_') + candidate;
+        QString base = name + QLatin1Char('_') + candidate;
         if (QFile::exists(folder + QLatin1Char('/') + base + QStringLiteral(".qm"))) {
             return base;
         }

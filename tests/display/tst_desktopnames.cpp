@@ -9,9 +9,10 @@
 #include <QRegularExpression>
 #include <optional>
 
-#include "tests/display/XSession.h"
+#include "tests/support/RunningGame.h"
+#include "tests/support/XSession.h"
 
-using ternio::testing::Stop;
+using ternio::testing::RunningGame;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
 
@@ -91,29 +92,22 @@ void DesktopNamesTest::everyWindowIsNamedAndTheKeysWork() {
     environment.insert(QStringLiteral("LANGUAGE"), QString());
     environment.insert(QStringLiteral("LC_ALL"), QString());
     environment.insert(QStringLiteral("LC_MESSAGES"), QString());
-    QProcess game;
-    game.setProcessEnvironment(environment);
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    RunningGame game(session, environment);
 
-    const auto exactly = [](const QString& title) {
-        return QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
-    };
     std::optional<QString> window;
     const auto appears = [&](const QString& title, int timeoutMs = 20000) {
-        return WaitFor([&] { return (window = session.FindWindow(exactly(title))).has_value(); },
-                       timeoutMs);
+        return (window = game.WaitForWindow(title, timeoutMs)).has_value();
     };
-    const auto gone = [&](const QString& title) {
-        return WaitFor([&] { return !session.FindWindow(exactly(title)).has_value(); });
-    };
-    // What differs from the expected window list once it has settled (a box is found by its
-    // title a moment before it counts as mapped); empty when nothing does.
+    // What differs from the expected window list once it has settled (a box is managed a
+    // moment before it counts as mapped); empty when nothing does.
     const auto unlike = [&](QStringList expected) {
         expected.sort();
         QStringList names;
-        if (WaitFor([&] { return (names = MappedNames(session, game.processId())) == expected; },
-                    5000)) {
+        if (WaitFor(
+                [&] {
+                    return (names = MappedNames(session, game.Process().processId())) == expected;
+                },
+                5000)) {
             return QString();
         }
         return QStringLiteral("mapped: %1; expected: %2")
@@ -121,50 +115,52 @@ void DesktopNamesTest::everyWindowIsNamedAndTheKeysWork() {
     };
     QString wrong;
 
-    QVERIFY2(appears(titles.welcome, kProgramStartMs), "no welcome window");
+    QVERIFY2(appears(titles.welcome, kProgramStartMs),
+             qPrintable(game.Missing("the welcome window")));
     wrong = unlike({titles.welcome});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     const QString welcome = *window;
 
     // F1 over the welcome window: the box, named, over it; Enter closes it.
-    session.Key(welcome, QStringLiteral("F1"));
-    QVERIFY2(appears(titles.help), "F1 opened no help box over the welcome window");
+    QVERIFY(session.Key(welcome, QStringLiteral("F1")));
+    QVERIFY2(appears(titles.help),
+             qPrintable(game.Missing("F1's help box over the welcome window")));
     wrong = unlike({titles.help, titles.welcome});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    session.Key(*window, QStringLiteral("Return"));
-    QVERIFY(gone(titles.help));
+    QVERIFY(session.Key(*window, QStringLiteral("Return")));
+    QVERIFY(game.WaitUntilGone(titles.help));
 
-    session.Key(welcome, QStringLiteral("Return"));  // OK
-    QVERIFY2(appears(titles.newGame), "no New Game box");
+    QVERIFY(session.Key(welcome, QStringLiteral("Return")));  // OK
+    QVERIFY2(appears(titles.newGame), qPrintable(game.Missing("the New Game box")));
     wrong = unlike({titles.newGame, titles.welcome});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    session.Key(*window, QStringLiteral("Return"));
-    QVERIFY2(appears(titles.game), "no game window");
+    QVERIFY(session.Key(*window, QStringLiteral("Return")));
+    QVERIFY2(appears(titles.game), qPrintable(game.Missing("the game window")));
     const QString gameWindow = *window;
-    QVERIFY(gone(titles.welcome));
+    QVERIFY(game.WaitUntilGone(titles.welcome));
     wrong = unlike({titles.game});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    session.Key(gameWindow, QStringLiteral("F1"));
-    QVERIFY2(appears(titles.help), "F1 opened no help box over the game window");
+    QVERIFY(session.Key(gameWindow, QStringLiteral("F1")));
+    QVERIFY2(appears(titles.help), qPrintable(game.Missing("F1's help box over the game window")));
     wrong = unlike({titles.help, titles.game});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    session.Key(*window, QStringLiteral("Return"));
-    QVERIFY(gone(titles.help));
+    QVERIFY(session.Key(*window, QStringLiteral("Return")));
+    QVERIFY(game.WaitUntilGone(titles.help));
 
     // Ctrl+Q asks; No (Escape) keeps the game, and Yes ends it.
-    session.Key(gameWindow, QStringLiteral("ctrl+q"));
-    QVERIFY2(appears(titles.quit), "Ctrl+Q did not ask the quit question");
+    QVERIFY(session.Key(gameWindow, QStringLiteral("ctrl+q")));
+    QVERIFY2(appears(titles.quit), qPrintable(game.Missing("Ctrl+Q's quit question")));
     wrong = unlike({titles.quit, titles.game});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    session.Key(*window, QStringLiteral("Escape"));
-    QVERIFY(gone(titles.quit));
-    QVERIFY(game.state() != QProcess::NotRunning);
-    session.Key(gameWindow, QStringLiteral("ctrl+q"));
-    QVERIFY2(appears(titles.quit), "Ctrl+Q did not ask again");
-    session.Key(*window, QStringLiteral("Return"));
-    QVERIFY2(game.waitForFinished(20000), "Yes did not end the program");
-    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(session.Key(*window, QStringLiteral("Escape")));
+    QVERIFY(game.WaitUntilGone(titles.quit));
+    QVERIFY(game.Running());
+    QVERIFY(session.Key(gameWindow, QStringLiteral("ctrl+q")));
+    QVERIFY2(appears(titles.quit), qPrintable(game.Missing("the quit question, asked again")));
+    QVERIFY(session.Key(*window, QStringLiteral("Return")));
+    const QString ended = game.WaitForEnd(20000);
+    QVERIFY2(ended.isEmpty(), qPrintable(QStringLiteral("Yes did not end the program: ") + ended));
 }
 
 QTEST_GUILESS_MAIN(DesktopNamesTest)

@@ -1,39 +1,38 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The real program on a real X server with a real window manager: both windows appear centred
-// with their frames, and a game played with real mouse clicks shows on screen as it should.
+// with their frames, a game played with real mouse clicks shows on screen as it should, only a
+// Yes ends it, and the window stays on a screen that shrinks.
 #include <QtTest>
 
 #include <QDir>
+#include <QLocale>
 #include <QPainter>
+#include <QTranslator>
 #include <algorithm>
 #include <optional>
 
-#include "tests/display/XSession.h"
-#include "tests/ui/Contrast.h"
+#include "tests/support/Contrast.h"
+#include "tests/support/RunningGame.h"
+#include "tests/support/ScreenLayout.h"
+#include "tests/support/XSession.h"
 
-using ternio::testing::CaptionContrast;
-using ternio::testing::Stop;
-using ternio::testing::WaitFor;
-using ternio::testing::XSession;
+using namespace ternio::testing;
+namespace titles = ternio::titles;
 
 namespace {
 
-const QString kWelcomeTitle = QStringLiteral("^Welcome to Ternio$");
-const QString kGameTitle = QStringLiteral("^Ternio$");
-const QString kNewGameTitle = QStringLiteral("^New Game$");
-const QString kQuitTitle = QStringLiteral("^Quit Ternio$");
+const QString kWelcomeTitle = Title(titles::kWelcome);
+const QString kGameTitle = Title(titles::kGame);
+const QString kNewGameTitle = Title(titles::kNewGame);
+const QString kQuitTitle = Title(titles::kQuit);
 
 constexpr int kProgramStartMs = 40000;
 
-const QColor kGround(0, 0, 192);
-const QColor kCellRed(192, 0, 0);
-const QColor kYellow(255, 255, 0);
-
-/// The centre of a cell, in client coordinates.
-QPoint CellCentre(int cell) {
-    return {36 + 78 + (cell % 3) * 160, 60 + 48 + (cell / 3) * 100};
-}
+const QColor kGround(ternio::gamelayout::kBackground);
+const QColor kCellRed(ternio::gamelayout::kCellBackground);
+const QColor kYellow(ternio::kYellow);
+const QColor kWinLine(ternio::gamelayout::kWinLineColour);
 
 /// True when some pixel of the region is (close to) the colour.
 bool RegionHas(const QImage& image, const QRect& region, const QColor& colour, int tolerance = 8) {
@@ -88,69 +87,44 @@ QImage SideBySide(const QImage& left, const QImage& right, const QColor& ground)
     return both;
 }
 
-/// The running program and the windows it shows.
-class RunningGame {
-  public:
-    /// The program with its session's environment and what is added to it, and arguments
-    /// (which it must ignore).
-    explicit RunningGame(const XSession& session, const QStringList& environment = {},
-                         const QStringList& arguments = {})
-        : m_session(session) {
-        QProcessEnvironment variables = session.Environment();
-        for (const QString& variable : environment) {
-            variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
-        }
-        m_program.setProcessEnvironment(variables);
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.start(QStringLiteral(TERNIO_EXECUTABLE), arguments);
+/// The program's environment in a session of the language.
+QProcessEnvironment InLanguage(const XSession& session, const QString& lang) {
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("LANG"), lang);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment.remove(QString::fromLatin1(name));
     }
-    ~RunningGame() { Stop(m_program); }
-    RunningGame(const RunningGame&) = delete;
-    RunningGame& operator=(const RunningGame&) = delete;
+    return environment;
+}
 
-    QProcess& Process() { return m_program; }
-
-    /// Why a window is not there: the program's state, the windows the server has, the logs.
-    QString Missing(const char* what) const {
-        const auto tree = m_session.Run(QStringLiteral("xwininfo"),
-                                        {QStringLiteral("-root"), QStringLiteral("-tree")});
-        return QStringLiteral("%1 did not appear (the program %2)\n%3\n%4")
-            .arg(QString::fromLatin1(what),
-                 m_program.state() != QProcess::NotRunning ? QStringLiteral("runs")
-                                                           : QStringLiteral("ended with %1, %2")
-                                                                 .arg(m_program.exitCode())
-                                                                 .arg(m_program.errorString()),
-                 tree.value_or(QStringLiteral("(no window tree)")), m_session.Logs());
+/// A title as the program shows it in the language: from its own built-in translation.
+QString TitleIn(const titles::WindowTitle& title, const QLocale& language) {
+    QTranslator translator;
+    if (title.context == nullptr ||
+        !translator.load(language, QStringLiteral("ternio"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n"))) {
+        return Title(title);
     }
+    const QString translated = translator.translate(title.context, title.text);
+    return translated.isEmpty() ? Title(title) : translated;
+}
 
-    // Generous limits: on a loaded machine, and under the sanitizers, the program is slow.
-    std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 20000) const {
-        std::optional<QString> window;
-        WaitFor([&] { return (window = m_session.FindWindow(title)).has_value(); }, timeoutMs);
-        return window;
+/// The game window of a new game, after OK and the "New Game" box.
+std::optional<QString> StartAGame(XSession& session, RunningGame& game) {
+    const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
+    if (!welcome || !session.Key(*welcome, QStringLiteral("Return"))) {
+        return std::nullopt;
     }
-
-    bool WaitUntilGone(const QString& title) const {
-        return WaitFor([&] { return !m_session.FindWindow(title).has_value(); }, 20000);
+    const auto box = game.WaitForWindow(kNewGameTitle);
+    if (!box || !session.Key(*box, QStringLiteral("Return"))) {
+        return std::nullopt;
     }
-
-    /// The window's outer rectangle once the window manager has framed it and it has settled.
-    std::optional<QRect> SettledOuterRect(const QString& window) const {
-        std::optional<QRect> last;
-        int same = 0;
-        WaitFor([&] {
-            const auto now = m_session.OuterRect(window);
-            same = now && now == last ? same + 1 : 0;
-            last = now;
-            return same >= 3;
-        });
-        return last;
+    auto window = game.WaitForWindow(kGameTitle);
+    if (!window || !session.SettledOuterRect(*window)) {
+        return std::nullopt;
     }
-
-  private:
-    const XSession& m_session;
-    QProcess m_program;
-};
+    return window;
+}
 
 }  // namespace
 
@@ -158,14 +132,25 @@ class RealDisplayTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void windowsAppearCentredWithTheirFrames_data();
     void windowsAppearCentredWithTheirFrames();
     void aWonGameShowsOnScreen();
+    void onlyAYesEndsTheGame_data();
+    void onlyAYesEndsTheGame();
     void closingTheWelcomeWindowEndsTheProgram();
     void aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt();
+    void aShrinkingScreenKeepsTheGameWindowOnIt();
     void ownColoursUnderADarkScheme();
     void aGermanSessionShowsGerman();
 };
+
+// What every case relies on: the layout the tests read and the program's German catalogue.
+void RealDisplayTest::initTestCase() {
+    QCOMPARE_GT(CellRect(0).width(), 0);
+    QVERIFY2(TitleIn(titles::kQuit, QLocale(QLocale::German)) != kQuitTitle,
+             "the program's German translation is not built in");
+}
 
 void RealDisplayTest::windowsAppearCentredWithTheirFrames_data() {
     QTest::addColumn<QSize>("screen");
@@ -195,32 +180,39 @@ void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     XSession session;
     const QString problem = session.Start(screen, windowManager);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    RunningGame game(session, {}, arguments);
+    RunningGame game(session, session.Environment(), arguments);
 
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const auto welcomeRect = session.ClientRect(*welcome);
     QVERIFY(welcomeRect);
-    QCOMPARE(welcomeRect->size(), QSize(340, 246));
+    QCOMPARE(welcomeRect->size(), WelcomeSize());
     QVERIFY2(IsCentred(*welcomeRect, screen), qPrintable(Describe(*welcomeRect)));
     const auto welcomeOuter = session.OuterRect(*welcome);
     QVERIFY2(!welcomeOuter || *welcomeOuter == *welcomeRect, "the welcome window has a frame");
 
-    session.Key(*welcome, QStringLiteral("Return"));
+    QVERIFY(session.Key(*welcome, QStringLiteral("Return")));
     const auto box = game.WaitForWindow(kNewGameTitle);
-    QVERIFY2(box, "no \"New Game\" box");
+    QVERIFY2(box, qPrintable(game.Missing("the \"New Game\" box")));
     QVERIFY2(!session.FindWindow(kGameTitle), "the game window showed before the first box");
     QVERIFY2(session.FindWindow(kWelcomeTitle), "the welcome window left before the first box");
-    session.Key(*box, QStringLiteral("Return"));
+    QVERIFY(session.Key(*box, QStringLiteral("Return")));
 
     const auto window = game.WaitForWindow(kGameTitle);
-    QVERIFY2(window, "the game window did not appear");
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
     QVERIFY(game.WaitUntilGone(kWelcomeTitle));
-    const auto outer = game.SettledOuterRect(*window);
+    // The frame is known only once the window manager has framed the mapped window; the
+    // program then centres the framed window. Under load that comes a moment later.
+    std::optional<QRect> outer;
+    WaitFor([&] {
+        outer = session.OuterRect(*window);
+        return outer && outer->size() != GameSize() && IsCentred(*outer, screen);
+    });
     QVERIFY2(outer, "the game window was never framed");
-    QVERIFY2(outer->size() != QSize(550, 433), "the frame is missing");
+    QVERIFY2(outer->size() != GameSize(), "the frame is missing");
     QVERIFY2(IsCentred(*outer, screen), qPrintable(Describe(*outer)));
-    QCOMPARE(session.ClientRect(*window)->size(), QSize(550, 433));
+    QCOMPARE(session.SettledOuterRect(*window), outer);
+    QCOMPARE(session.ClientRect(*window)->size(), GameSize());
 
     // No minimise or maximise function or button is asked of the window manager.
     const auto hints = session.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), *window,
@@ -234,18 +226,16 @@ void RealDisplayTest::windowsAppearCentredWithTheirFrames() {
     QCOMPARE(functions & 0x19U, 0U);    // all, minimise, maximise
     QCOMPARE(decorations & 0x61U, 0U);  // all, minimise, maximise
 
-    session.Key(*window, QStringLiteral("alt+F4"));
+    QVERIFY(session.Key(*window, QStringLiteral("alt+F4")));
     const auto quit = game.WaitForWindow(kQuitTitle);
-    QVERIFY2(quit, "closing did not ask");
-    session.Key(*quit, QStringLiteral("Return"));  // Yes is the default
-    QVERIFY(game.Process().waitForFinished(20000));
-    QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.Process().exitCode(), 0);
+    QVERIFY2(quit, qPrintable(game.Missing("the question after the close box")));
+    QVERIFY(session.Key(*quit, QStringLiteral("Return")));  // Yes is the default
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 // Plays until the person opens a game, wins it with the computer's single-block weakness, and
-// checks the screen: the ground, the cells, the yellow win line, the banner; then No keeps the
-// window and Yes ends the program.
+// checks the screen: the ground, the cells, the yellow win line, the banner; then Yes ends it.
 void RealDisplayTest::aWonGameShowsOnScreen() {
     const QSize screen(1280, 1024);
     XSession session;
@@ -258,31 +248,31 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const QRect welcomeRect = *session.ClientRect(*welcome);
     const QImage welcomeShot = session.Screenshot();
-    QVERIFY(
-        RegionHas(welcomeShot, QRect(welcomeRect.topLeft() + QPoint(3, 3), QSize(2, 2)), kYellow));
+    QVERIFY(RegionHas(welcomeShot, QRect(welcomeRect.topLeft() + QPoint(3, 3), QSize(2, 2)),
+                      QColor(ternio::welcomelayout::kBackground)));
     if (shots) {
         QVERIFY(welcomeShot.copy(welcomeRect).save(shots->filePath("welcome-window.png")));
     }
-    session.Key(*welcome, QStringLiteral("Return"));
+    QVERIFY(session.Key(*welcome, QStringLiteral("Return")));
 
     std::optional<QString> window;
     QRect client;
+    const auto at = [&client](QPoint point) { return client.topLeft() + point; };
     bool personOpened = false;
     for (int round = 0; round < 24 && !personOpened; ++round) {
         const auto box = game.WaitForWindow(kNewGameTitle);
-        QVERIFY2(box, "no \"New Game\" box");
-        session.Key(*box, QStringLiteral("Return"));
+        QVERIFY2(box, qPrintable(game.Missing("the \"New Game\" box")));
+        QVERIFY(session.Key(*box, QStringLiteral("Return")));
         QVERIFY(game.WaitUntilGone(kNewGameTitle));
         if (!window) {
             window = game.WaitForWindow(kGameTitle);
-            QVERIFY(window);
-            QVERIFY(game.SettledOuterRect(*window));
+            QVERIFY2(window, qPrintable(game.Missing("the game window")));
+            QVERIFY(session.SettledOuterRect(*window));
             client = *session.ClientRect(*window);
         }
-        const auto at = [&client](QPoint point) { return client.topLeft() + point; };
         // The computer's opening mark follows the box at once; give a slow machine a second
         // to show it before deciding that the person opens.
-        const QRect centreCell(at(QPoint(200, 164)), QSize(150, 90));
+        const QRect centreCell = CellRect(4).translated(client.topLeft());
         personOpened =
             !WaitFor([&] { return RegionHas(session.Screenshot(), centreCell, kYellow); }, 1000);
         if (!personOpened) {
@@ -291,56 +281,137 @@ void RealDisplayTest::aWonGameShowsOnScreen() {
                 session.Click(at(CellCentre(cell)));
                 QTest::qWait(100);
             }
-            session.Click(at(QPoint(272 + 58, 376 + 18)));  // Play Again
+            session.Click(at(PlayAgainRect().center()));
         }
     }
     QVERIFY2(personOpened, "the person never opened a game");
 
-    const auto at = [&client](QPoint point) { return client.topLeft() + point; };
     for (const int cell : {0, 8, 6, 7}) {
         session.Click(at(CellCentre(cell)));
         QTest::qWait(100);
     }
 
-    // The banner flashes: wait for a moment it is showing.
-    const QRect bannerText(at(QPoint(180, 185)), QSize(190, 40));
+    // The banner flashes: wait for a moment its text is showing.
+    QRect bannerText(QPoint(), QSize(190, 40));
+    bannerText.moveCenter(at(BannerRect().center()));
     QImage shot;
     QVERIFY2(WaitFor([&] {
                  shot = session.Screenshot();
-                 return RegionHas(shot, bannerText, QColor(0, 0, 0), 16);
+                 return RegionHas(shot, bannerText, QColor(ternio::gamelayout::kBanner.textColour),
+                                  16);
              }),
              "the banner never showed");
     const auto pixel = [&shot, &at](QPoint point) { return shot.pixelColor(at(point)); };
     QCOMPARE(pixel(QPoint(5, 5)), kGround);
-    QCOMPARE(pixel(QPoint(194, 108)), kGround);  // between cells 0 and 1
+    // Between the first two cells, and a corner of each cell away from its mark and the line.
+    QCOMPARE(pixel(QPoint(CellRect(0).right() + 2, CellCentre(0).y())), kGround);
     for (int cell = 0; cell < 9; ++cell) {
-        // A corner of each cell, away from its mark and from the line.
-        const QPoint corner(36 + (cell % 3) * 160 + 150, 60 + (cell / 3) * 100 + 90);
-        QCOMPARE(pixel(corner), kCellRed);
+        QCOMPARE(pixel(CellRect(cell).bottomRight() - QPoint(6, 6)), kCellRed);
     }
-    for (const QPoint onLine : {QPoint(40, 308), QPoint(194, 308), QPoint(500, 308)}) {
-        QVERIFY2(RegionHas(shot, QRect(at(onLine) - QPoint(0, 1), QSize(1, 3)), kYellow, 0),
-                 "no yellow win line through the bottom row");
+    const auto bottomRow = WinLine({6, 7, 8});
+    QVERIFY(bottomRow);
+    for (const double along : {0.02, 0.34, 0.95}) {
+        const QPoint onLine = at(bottomRow->p1() + (bottomRow->p2() - bottomRow->p1()) * along);
+        QVERIFY2(RegionHas(shot, QRect(onLine - QPoint(0, 1), QSize(1, 3)), kWinLine, 0),
+                 "no win line through the bottom row");
     }
-    QVERIFY(!RegionHas(shot, QRect(at(QPoint(40, 111)), QSize(1, 3)), kYellow, 0));
+    const auto topRow = WinLine({0, 1, 2});
+    QVERIFY(topRow);
+    QVERIFY2(!RegionHas(shot, QRect(at(topRow->center()) - QPoint(0, 1), QSize(1, 3)), kWinLine, 0),
+             "a win line through the top row");
     if (shots) {
-        QVERIFY(shot.copy(*game.SettledOuterRect(*window)).save(shots->filePath("won-game.png")));
+        QVERIFY(
+            shot.copy(*session.SettledOuterRect(*window)).save(shots->filePath("won-game.png")));
     }
 
-    session.Click(at(QPoint(396 + 58, 376 + 18)));  // Quit
-    auto quit = game.WaitForWindow(kQuitTitle);
-    QVERIFY2(quit, "Quit did not ask");
-    session.Key(*quit, QStringLiteral("Escape"));  // No
-    QVERIFY(game.WaitUntilGone(kQuitTitle));
-    QVERIFY(session.FindWindow(kGameTitle));
-    QCOMPARE(game.Process().state(), QProcess::Running);
+    session.Click(at(QuitRect().center()));
+    const auto quit = game.WaitForWindow(kQuitTitle);
+    QVERIFY2(quit, qPrintable(game.Missing("the question after Quit")));
+    QVERIFY(session.Key(*quit, QStringLiteral("Return")));
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
+}
 
-    session.Key(*window, QStringLiteral("alt+F4"));
-    quit = game.WaitForWindow(kQuitTitle);
-    QVERIFY2(quit, "the close box did not ask");
-    session.Key(*quit, QStringLiteral("Return"));
-    QVERIFY(game.Process().waitForFinished(20000));
-    QCOMPARE(game.Process().exitCode(), 0);
+void RealDisplayTest::onlyAYesEndsTheGame_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a click on Quit") << "click";
+    QTest::newRow("Alt+Q") << "alt+q";
+    QTest::newRow("Enter on the focused Quit button") << "Return";
+    QTest::newRow("the window manager's close") << "close";
+}
+
+// However the quit question was opened, a close request from the window manager meanwhile
+// does not end the program: No keeps the game as it was, and only Yes ends it.
+void RealDisplayTest::onlyAYesEndsTheGame() {
+    QFETCH(QString, way);
+    XSession session;
+    const QString problem = session.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+    const auto window = StartAGame(session, game);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    const QRect client = *session.ClientRect(*window);
+
+    // A move on a free corner: the person's mark, and the computer's reply. The computer opens
+    // in the centre, and its reply is drawn with the move, so the board goes from no mark to two,
+    // or from the opening's one to three.
+    const QRect cells(CellRect(0).topLeft(), CellRect(8).bottomRight());
+    const auto board = [&] {
+        return session.Screenshot().copy(cells.translated(client.topLeft()));
+    };
+    const auto marks = [&](const QImage& shot) {
+        int marked = 0;
+        for (int cell = 0; cell < 9; ++cell) {
+            marked += RegionHas(shot, CellRect(cell).translated(-cells.topLeft()), kYellow) ? 1 : 0;
+        }
+        return marked;
+    };
+    QVERIFY(session.Key(*window, QStringLiteral("1")));
+    QImage played;
+    QVERIFY2(WaitFor([&] {
+                 played = board();
+                 return marks(played) >= 2;
+             }),
+             "the move and the reply did not show");
+
+    const auto openQuestion = [&]() -> std::optional<QString> {
+        if (way == "click") {
+            session.Click(client.topLeft() + QuitRect().center());
+        } else if (way == "close") {
+            if (!session.CloseByWindowManager(*window)) {
+                return std::nullopt;
+            }
+        } else if (!session.Key(*window, way)) {  // Quit has the focus after the box
+            return std::nullopt;
+        }
+        return game.WaitForWindow(kQuitTitle);
+    };
+    auto question = openQuestion();
+    QVERIFY2(question, qPrintable(game.Missing("the quit question")));
+
+    // Meanwhile the window manager is asked to close the game window: nothing ends.
+    QVERIFY(session.CloseByWindowManager(*window));
+    QTest::qWait(2000);
+    QVERIFY2(game.Running(), "a close request during the question ended the program");
+    QVERIFY(session.FindWindow(kQuitTitle));
+
+    QVERIFY(session.Key(*question, QStringLiteral("Escape")));  // No
+    QVERIFY(game.WaitUntilGone(kQuitTitle));
+    QVERIFY(game.Running());
+    QVERIFY(session.FindWindow(kGameTitle));
+    // Where the question stood, the board is drawn again once the question has gone.
+    QImage after;
+    WaitFor([&] {
+        after = board();
+        return after == played;
+    });
+    QCOMPARE(after, played);
+
+    question = openQuestion();
+    QVERIFY2(question, qPrintable(game.Missing("the quit question, asked again")));
+    QVERIFY(session.Key(*question, QStringLiteral("Return")));  // Yes
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 // Closed without OK (here with the window manager's Alt+F4), the welcome window ends the
@@ -352,37 +423,84 @@ void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
     RunningGame game(session);
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
-    // A window manager under load may not have made the new window active yet and pass the
-    // key elsewhere; a person would press it again.
-    for (int tries = 0; tries < 4 && game.Process().state() != QProcess::NotRunning; ++tries) {
-        session.Key(*welcome, QStringLiteral("alt+F4"));
-        game.Process().waitForFinished(5000);
-    }
-    QCOMPARE(game.Process().state(), QProcess::NotRunning);
-    QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.Process().exitCode(), 0);
+    QVERIFY(session.Key(*welcome, QStringLiteral("alt+F4")));
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended + "\n" + session.Logs()));
 }
 
 // At three times the size the game window is larger than the screen; centred, its title bar
 // and close box would lie off the screen. Its frame's corner stays on the screen instead.
 void RealDisplayTest::aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt() {
+    const QSize screen(1280, 1024);
     XSession session;
-    const QString problem = session.Start(QSize(1280, 1024));
+    const QString problem = session.Start(screen);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    RunningGame game(session, {QStringLiteral("QT_SCALE_FACTOR=3")});
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
+    RunningGame game(session, environment);
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
-    QVERIFY(IsCentred(*session.ClientRect(*welcome), QSize(1280, 1024)));  // it still fits
-    session.Key(*welcome, QStringLiteral("Return"));
-    const auto box = game.WaitForWindow(kNewGameTitle);
-    QVERIFY2(box, "no \"New Game\" box");
-    session.Key(*box, QStringLiteral("Return"));
-    const auto window = game.WaitForWindow(kGameTitle);
-    QVERIFY2(window, "the game window did not appear");
-    const auto outer = game.SettledOuterRect(*window);
+    QVERIFY(IsCentred(*session.ClientRect(*welcome), screen));  // it still fits
+    const auto window = StartAGame(session, game);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    const auto outer = session.SettledOuterRect(*window);
     QVERIFY(outer);
-    QVERIFY2(outer->width() > 1280 && outer->height() > 1024, qPrintable(Describe(*outer)));
+    QVERIFY2(outer->width() > screen.width() && outer->height() > screen.height(),
+             qPrintable(Describe(*outer)));
     QCOMPARE(outer->topLeft(), QPoint(0, 0));
+}
+
+// The screen shrinks during a game (a monitor changed, a projector): a window that no longer
+// fits is centred again, its frame's top left on the screen's free area; one that still fits
+// stays where it is.
+void RealDisplayTest::aShrinkingScreenKeepsTheGameWindowOnIt() {
+    XSession session;
+    const QString problem = session.Start(
+        QSize(1280, 1024), {QStringLiteral("openbox"), QStringLiteral("--sm-disable")},
+        Screen::Resizable);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+    const auto window = StartAGame(session, game);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    QVERIFY(session.Key(*window, QStringLiteral("5")));
+    auto outer = session.SettledOuterRect(*window);
+    QVERIFY(outer);
+    QVERIFY2(IsCentred(*outer, session.ScreenSize()), qPrintable(Describe(*outer)));
+
+    for (const QSize size :
+         {QSize(1024, 768), QSize(800, 600), QSize(640, 480), QSize(1280, 1024)}) {
+        const QRect was = *outer;
+        const QString resized = session.ResizeScreen(size);
+        QVERIFY2(resized.isEmpty(), qPrintable(resized));
+        const QRect screen(QPoint(0, 0), size);
+        const auto free = session.WorkArea();
+        QVERIFY(free);
+        const auto where = [&] {
+            return QStringLiteral("%1 on %2x%3, was %4")
+                .arg(Describe(outer.value_or(QRect())))
+                .arg(size.width())
+                .arg(size.height())
+                .arg(Describe(was));
+        };
+        if (free->contains(was)) {
+            QTest::qWait(1000);  // time for a wrong move to show
+            outer = session.SettledOuterRect(*window);
+            QVERIFY(outer);
+            QVERIFY2(*outer == was, qPrintable("a window that fits was moved: " + where()));
+        } else {
+            WaitFor([&] {
+                outer = session.OuterRect(*window);
+                return outer && free->contains(*outer);
+            });
+            outer = session.SettledOuterRect(*window);
+            QVERIFY(outer);
+            QVERIFY2(free->contains(*outer), qPrintable("not on the screen: " + where()));
+            QVERIFY2(IsCentred(*outer, screen.size()), qPrintable("not centred: " + where()));
+        }
+        QVERIFY(game.Running());
+    }
+    const auto quit = game.QuitWithYes(*window, kQuitTitle);
+    QVERIFY2(quit.isEmpty(), qPrintable(quit));
 }
 
 // Under GNOME's dark theme, through Qt's GTK platform theme: the faces are the layout's
@@ -392,22 +510,21 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
     XSession session;
     const QString problem = session.Start(QSize(1280, 1024));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    RunningGame game(session, {QStringLiteral("QT_QPA_PLATFORMTHEME=gtk3"),
-                               QStringLiteral("GTK_THEME=Adwaita:dark")});
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
+    environment.insert(QStringLiteral("GTK_THEME"), QStringLiteral("Adwaita:dark"));
+    RunningGame game(session, environment);
     const auto shots = ScreenshotFolder();
     const auto welcome = game.WaitForWindow(kWelcomeTitle, kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const QRect welcomeRect = *session.ClientRect(*welcome);
-    session.Key(*welcome, QStringLiteral("Tab"));  // the focus on "O"
+    QVERIFY(session.Key(*welcome, QStringLiteral("Tab")));  // the focus on "O"
     QTest::qWait(300);
     const QImage welcomeShot = session.Screenshot().convertToFormat(QImage::Format_RGB32);
-    const auto in = [](const QRect& window, const QRect& control) {
-        return control.translated(window.topLeft());
-    };
 
     struct Face {
         const char* name;
-        QRect rect;  // client coordinates
+        QRect rect;  // screen coordinates
         QColor colour;
     };
     const auto checkFace = [](const QImage& shot, const Face& face) {
@@ -426,11 +543,15 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
                                      .arg(QString::fromLatin1(face.name))
                                      .arg(contrast);
     };
-    const QColor yellow(255, 255, 0);
+    namespace welcomelayout = ternio::welcomelayout;
+    namespace gamelayout = ternio::gamelayout;
+    const QPoint welcomeAt = welcomeRect.topLeft();
     for (const Face& face :
-         {Face{"OK", in(welcomeRect, QRect(96, 168, 137, 49)), QColor(0, 255, 0)},
-          Face{"X", in(welcomeRect, QRect(96, 88, 81, 33)), yellow},
-          Face{"O", in(welcomeRect, QRect(176, 88, 81, 33)), yellow}}) {
+         {Face{"OK", OkRect().translated(welcomeAt), QColor(welcomelayout::kOkButton.background)},
+          Face{"X", OptionRect(0).translated(welcomeAt),
+               QColor(welcomelayout::kOptions[0].background)},
+          Face{"O", OptionRect(1).translated(welcomeAt),
+               QColor(welcomelayout::kOptions[1].background)}}) {
         const QString fault = checkFace(welcomeShot, face);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
@@ -438,16 +559,17 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
     session.Keys({QStringLiteral("key"), QStringLiteral("Return")});  // on "O": presses OK
     const auto box = game.WaitForWindow(kNewGameTitle);
     QVERIFY2(box, "Enter on an option button did not press OK");
-    session.Key(*box, QStringLiteral("Return"));
+    QVERIFY(session.Key(*box, QStringLiteral("Return")));
     const auto window = game.WaitForWindow(kGameTitle);
-    QVERIFY(window);
-    QVERIFY(game.SettledOuterRect(*window));
-    const QRect client = *session.ClientRect(*window);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    QVERIFY(session.SettledOuterRect(*window));
+    const QPoint gameAt = session.ClientRect(*window)->topLeft();
     QTest::qWait(300);
     const QImage gameShot = session.Screenshot().convertToFormat(QImage::Format_RGB32);
-    for (const Face& face :
-         {Face{"Play Again (disabled)", in(client, QRect(272, 376, 117, 37)), yellow},
-          Face{"Quit", in(client, QRect(396, 376, 117, 37)), yellow}}) {
+    for (const Face& face : {Face{"Play Again (disabled)", PlayAgainRect().translated(gameAt),
+                                  QColor(gamelayout::kPlayAgainButton.background)},
+                             Face{"Quit", QuitRect().translated(gameAt),
+                                  QColor(gamelayout::kQuitButton.background)}}) {
         const QString fault = checkFace(gameShot, face);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
@@ -455,37 +577,39 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
         // Both windows side by side, for the documentation.
         const QImage both =
             SideBySide(welcomeShot.copy(welcomeRect),
-                       gameShot.copy(*game.SettledOuterRect(*window)), QColor(46, 52, 54));
+                       gameShot.copy(*session.SettledOuterRect(*window)), QColor(46, 52, 54));
         QVERIFY(both.save(shots->filePath("dark-scheme.png")));
     }
-    session.Keys({QStringLiteral("key"), QStringLiteral("alt+q")});
-    const auto quit = game.WaitForWindow(kQuitTitle);
-    QVERIFY(quit);
-    session.Key(*quit, QStringLiteral("Return"));
-    QVERIFY(game.Process().waitForFinished(20000));
-    QCOMPARE(game.Process().exitCode(), 0);
+    const QString quit = game.QuitWithYes(*window, kQuitTitle);
+    QVERIFY2(quit.isEmpty(), qPrintable(quit));
 }
 
-// Under a German session the windows, their titles and the box speak German on the real screen
-// (the game window's title is the game's name). It can remake docs/german.png.
+// Under a German session the windows, their titles, the boxes and the question speak German on
+// the real screen, the titles read from the program's own German catalogue (the game window's
+// title is the game's name). It can remake docs/german.png.
 void RealDisplayTest::aGermanSessionShowsGerman() {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString newGame = TitleIn(titles::kNewGame, german);
+    const QString quitTitle = TitleIn(titles::kQuit, german);
+    QVERIFY(newGame != kNewGameTitle && quitTitle != kQuitTitle);
+
     XSession session;
     const QString problem = session.Start(QSize(1280, 1024));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    RunningGame game(session, {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE="),
-                               QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES=")});
+    RunningGame game(session, InLanguage(session, QStringLiteral("de_DE.UTF-8")));
     const auto welcome =
-        game.WaitForWindow(QStringLiteral("^Willkommen bei Ternio$"), kProgramStartMs);
+        game.WaitForWindow(QStringLiteral("Willkommen bei Ternio"), kProgramStartMs);
     QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
     const QRect welcomeRect = *session.ClientRect(*welcome);
     const QImage welcomeShot = session.Screenshot();
-    session.Key(*welcome, QStringLiteral("Return"));
-    const auto box = game.WaitForWindow(QStringLiteral("^Neues Spiel$"));
-    QVERIFY2(box, "no \"Neues Spiel\" box");
-    session.Key(*box, QStringLiteral("Return"));
+    QVERIFY(session.Key(*welcome, QStringLiteral("Return")));
+    const auto box = game.WaitForWindow(newGame);
+    QVERIFY2(box, qPrintable(game.Missing("the German \"New Game\" box")));
+    QVERIFY(!session.FindWindow(kNewGameTitle));
+    QVERIFY(session.Key(*box, QStringLiteral("Return")));
     const auto window = game.WaitForWindow(kGameTitle);
-    QVERIFY(window);
-    const QRect outer = *game.SettledOuterRect(*window);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    const QRect outer = *session.SettledOuterRect(*window);
     QTest::qWait(300);
     const QImage gameShot = session.Screenshot();
     if (const auto shots = ScreenshotFolder()) {
@@ -493,12 +617,13 @@ void RealDisplayTest::aGermanSessionShowsGerman() {
             SideBySide(welcomeShot.copy(welcomeRect), gameShot.copy(outer), QColor(255, 255, 255));
         QVERIFY(both.save(shots->filePath("german.png")));
     }
-    session.Keys({QStringLiteral("key"), QStringLiteral("alt+b")});  // "&Beenden"
-    const auto quit = game.WaitForWindow(QStringLiteral("^Ternio beenden$"));
-    QVERIFY2(quit, "no German quit question");
-    session.Key(*quit, QStringLiteral("Return"));
-    QVERIFY(game.Process().waitForFinished(20000));
-    QCOMPARE(game.Process().exitCode(), 0);
+    // The close box asks in German; Quit's German access key is another letter than Q.
+    QVERIFY(session.Key(*window, QStringLiteral("alt+F4")));
+    const auto quit = game.WaitForWindow(quitTitle);
+    QVERIFY2(quit, qPrintable(game.Missing("the German quit question")));
+    QVERIFY(session.Key(*quit, QStringLiteral("Return")));
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 QTEST_GUILESS_MAIN(RealDisplayTest)

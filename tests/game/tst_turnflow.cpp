@@ -33,6 +33,39 @@ QString ScoreLabels(const GameHarness& harness) {
              " " + controls.LabelText(LabelId::GamesTied));
 }
 
+/// How the controls show a finished game: the banner shown with its text, the one win line
+/// (shownLine; -1 for none), the counters (played won lost tied), Play Again enabled, the
+/// banner flashing and the game over. Empty when all holds, otherwise the first difference.
+QString GameEndedWith(const GameHarness& harness, const QString& banner, int shownLine,
+                      const QString& labels) {
+    const auto& controls = harness.controls;
+    const auto differs = [](const char* what, const QString& actual, const QString& expected) {
+        return QStringLiteral("%1 is \"%2\", not \"%3\"")
+            .arg(QString::fromLatin1(what), actual, expected);
+    };
+    if (Q(controls.LabelText(LabelId::Wins)) != banner) {
+        return differs("the banner", Q(controls.LabelText(LabelId::Wins)), banner);
+    }
+    if (!controls.IsLabelVisible(LabelId::Wins)) {
+        return QStringLiteral("the banner is hidden");
+    }
+    const int lines = controls.VisibleWinLineCount();
+    if (lines != (shownLine < 0 ? 0 : 1) ||
+        (shownLine >= 0 && !controls.winLines.at(static_cast<std::size_t>(shownLine)))) {
+        return QStringLiteral("%1 win lines shown, not line %2 alone").arg(lines).arg(shownLine);
+    }
+    if (ScoreLabels(harness) != labels) {
+        return differs("the scoreboard", ScoreLabels(harness), labels);
+    }
+    if (!controls.flashTimerEnabled || !controls.playAgainEnabled) {
+        return QStringLiteral("the banner does not flash or Play Again is disabled");
+    }
+    if (!harness.game.IsGameOver()) {
+        return QStringLiteral("the game is not over");
+    }
+    return QString();
+}
+
 }  // namespace
 
 class TurnFlowTest : public QObject {
@@ -105,17 +138,8 @@ void TurnFlowTest::gameOverShowsAndCountsTheResult() {
     }
     harness.game.GameOver(static_cast<GameResult>(result), static_cast<LineIndex>(line));
 
-    const auto& controls = harness.controls;
-    QCOMPARE(Q(controls.LabelText(LabelId::Wins)), banner);
-    QVERIFY(controls.IsLabelVisible(LabelId::Wins));
-    QCOMPARE(controls.VisibleWinLineCount(), shownLine < 0 ? 0 : 1);
-    if (shownLine >= 0) {
-        QVERIFY(controls.winLines.at(static_cast<std::size_t>(shownLine)));
-    }
-    QCOMPARE(ScoreLabels(harness), labels);
-    QVERIFY(controls.flashTimerEnabled);
-    QVERIFY(controls.playAgainEnabled);
-    QVERIFY(harness.game.IsGameOver());
+    const QString ended = GameEndedWith(harness, banner, shownLine, labels);
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 // Played through real clicks against the real computer, each game ends with its banner, its
@@ -155,13 +179,8 @@ void TurnFlowTest::wholeGamesEndWithTheirResult() {
     Click(harness, clicks);
 
     QCOMPARE(Q(harness.Board()), QString(finalBoard).remove(' '));
-    QVERIFY(harness.game.IsGameOver());
-    QCOMPARE(Q(harness.controls.LabelText(LabelId::Wins)), banner);
-    QCOMPARE(harness.controls.VisibleWinLineCount(), shownLine < 0 ? 0 : 1);
-    if (shownLine >= 0) {
-        QVERIFY(harness.controls.winLines.at(static_cast<std::size_t>(shownLine)));
-    }
-    QCOMPARE(ScoreLabels(harness), labels);
+    const QString ended = GameEndedWith(harness, banner, shownLine, labels);
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 // The listener hears of the start, of every mark as it is written, the computer's included, and
@@ -239,9 +258,8 @@ void TurnFlowTest::firstCompleteLineInTableOrderIsReported() {
     GameHarness harness;
     harness.SetBoard("PP. C.P CCP");  // cell 2 completes line 0 (top row) and line 4 (right column)
     harness.game.lblBox_Click(2);
-    QVERIFY(harness.controls.winLines.at(0));
-    QCOMPARE(harness.controls.VisibleWinLineCount(), 1);
-    QCOMPARE(Q(harness.controls.LabelText(LabelId::Wins)), QString(texts::kYouWin));
+    const QString ended = GameEndedWith(harness, texts::kYouWin, 0, QStringLiteral("1 1 0 0"));
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 // The line test runs before the full-board test.
@@ -249,9 +267,8 @@ void TurnFlowTest::ninthCellCompletingALineIsAWin() {
     GameHarness harness;
     harness.SetBoard("PCP CCP CP.");
     harness.game.lblBox_Click(8);
-    QCOMPARE(Q(harness.controls.LabelText(LabelId::Wins)), QString(texts::kYouWin));
-    QVERIFY(harness.controls.winLines.at(4));
-    QCOMPARE(ScoreLabels(harness), QString("1 1 0 0"));
+    const QString ended = GameEndedWith(harness, texts::kYouWin, 4, QStringLiteral("1 1 0 0"));
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 void TurnFlowTest::occupiedCellClickChangesNothing() {

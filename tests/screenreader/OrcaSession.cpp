@@ -104,19 +104,21 @@ QString OrcaSession::Start() {
         !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         return QStringLiteral("cannot make the runtime folder");
     }
-    m_x.AddEnvironment(QStringLiteral("HOME"), m_home.path());
-    m_x.AddEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    m_x.AddEnvironment(QStringLiteral("XDG_CONFIG_HOME"),
-                       m_home.filePath(QStringLiteral("config")));
-    m_x.AddEnvironment(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-    m_x.AddEnvironment(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
-    m_x.AddEnvironment(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    m_x.AddEnvironment(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    if (const QString problem = SetUpSpeech(); !problem.isEmpty()) {
+    m_environment = m_x.Environment();
+    m_environment.insert(QStringLiteral("HOME"), m_home.path());
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                         m_home.filePath(QStringLiteral("config")));
+    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                         m_home.filePath(QStringLiteral("cache")));
+    m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    m_environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    if (QString problem = SetUpSpeech(); !problem.isEmpty()) {
         return problem;
     }
 
-    m_bus.setProcessEnvironment(m_x.Environment());
+    m_bus.setProcessEnvironment(m_environment);
     m_bus.setStandardErrorFile(m_home.filePath(QStringLiteral("dbus.log")));
     m_bus.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -125,9 +127,9 @@ QString OrcaSession::Start() {
     if (!address) {
         return QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
     }
-    m_x.AddEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
+    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
 
-    m_orca.setProcessEnvironment(m_x.Environment());
+    m_orca.setProcessEnvironment(m_environment);
     m_orca.setStandardOutputFile(m_home.filePath(QStringLiteral("orca.log")));
     m_orca.setStandardErrorFile(m_home.filePath(QStringLiteral("orca.log")), QIODevice::Append);
     m_orca.start(
@@ -159,7 +161,7 @@ QString OrcaSession::Spoken() const {
 
 QString OrcaSession::Heard() {
     const QString all = Spoken();
-    const QString fresh = all.mid(m_heard).trimmed();
+    QString fresh = all.mid(m_heard).trimmed();
     m_heard = all.size();
     return fresh;
 }

@@ -4,20 +4,22 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
 
-#include "tests/display/XSession.h"
+#include "tests/support/XSession.h"
 
 namespace ternio::testing {
 
 /// Runs a session D-Bus (which starts the accessibility bus), speech-dispatcher with an output
 /// module that writes each utterance to a file, and Orca, all with throwaway home and XDG
 /// folders and settings of their own, on an X session. Never the user's Orca or settings.
+/// The X session's environment stays as it was; the screen reader's session hands back its own.
 class OrcaSession {
   public:
-    explicit OrcaSession(XSession& x) : m_x(x) {}
+    explicit OrcaSession(const XSession& x) : m_x(x) {}
     OrcaSession(const OrcaSession&) = delete;
     OrcaSession& operator=(const OrcaSession&) = delete;
     ~OrcaSession();
@@ -28,6 +30,9 @@ class OrcaSession {
 
     /// Empty once Orca has started and spoken, otherwise what went wrong.
     QString Start();
+    /// What a program that Orca is to read runs with: the X session's display, and this
+    /// session's home, folders, language and bus.
+    [[nodiscard]] QProcessEnvironment Environment() const { return m_environment; }
 
     /// Everything said so far, as one line: utterances joined by blanks.
     [[nodiscard]] QString Spoken() const;
@@ -41,7 +46,8 @@ class OrcaSession {
   private:
     QString SetUpSpeech() const;
 
-    XSession& m_x;
+    const XSession& m_x;
+    QProcessEnvironment m_environment;
     QTemporaryDir m_home;
     QProcess m_bus;
     QProcess m_orca;

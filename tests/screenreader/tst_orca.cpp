@@ -7,12 +7,16 @@
 
 #include <QFile>
 
-#include "tests/display/XSession.h"
 #include "tests/screenreader/OrcaSession.h"
+#include "tests/support/RunningGame.h"
+#include "tests/support/ScreenLayout.h"
+#include "tests/support/XSession.h"
 
 using ternio::testing::OrcaSession;
-using ternio::testing::Stop;
+using ternio::testing::RunningGame;
+using ternio::testing::Title;
 using ternio::testing::XSession;
+namespace titles = ternio::titles;
 
 namespace {
 
@@ -80,8 +84,7 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
     problem = orca.Start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QProcess game;
-    QProcessEnvironment environment = x.Environment();
+    QProcessEnvironment environment = orca.Environment();
     for (const QString& variable : theme) {
         environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     }
@@ -92,9 +95,7 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
                            environment.value(QStringLiteral("ASAN_OPTIONS")) +
                                QStringLiteral(":fast_unwind_on_malloc=0"));
     }
-    game.setProcessEnvironment(environment);
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    RunningGame game(x, environment);
     const auto press = [&x](const QString& key) { x.Keys({QStringLiteral("key"), key}); };
     const auto hear = [&orca](const QString& text) {
         const auto heard = orca.WaitToHear(text);
@@ -120,7 +121,7 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
     int lost = 0;
     for (int round = 0; round < 20 && !(personOpened && computerOpened); ++round) {
         heard = hear(QStringLiteral("this time."));
-        QVERIFY2(heard.contains("New Game"), qPrintable(heard));
+        QVERIFY2(heard.contains(Title(titles::kNewGame)), qPrintable(heard));
         const bool computerOpens = heard.contains("I will go first this time.");
         press(QStringLiteral("Return"));
         // Keys go to the game window only once it has the focus again: Orca says so.
@@ -131,7 +132,7 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
             // The game window appears: its name, the keys, and the computer's opening.
             QVERIFY2(heard.contains("Press 1 to 9 to play a cell, row by row from the top left."),
                      qPrintable(heard));
-            QVERIFY2(heard.contains("Ternio"), qPrintable(heard));
+            QVERIFY2(heard.contains(Title(titles::kGame)), qPrintable(heard));
         }
         if (computerOpens && !heard.contains("X centre.")) {
             QVERIFY2(!hear(QStringLiteral("X centre.")).isEmpty(), "the opening was not spoken");
@@ -184,10 +185,10 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
     hear(QStringLiteral("push button"));
     x.Keys({QStringLiteral("key"), QStringLiteral("alt+q")});
     heard = hear(QStringLiteral("Are you sure you want to quit?"));
-    QVERIFY2(heard.contains("Quit Ternio"), qPrintable(heard));
+    QVERIFY2(heard.contains(Title(titles::kQuit)), qPrintable(heard));
     press(QStringLiteral("Return"));  // Yes
-    QVERIFY(game.waitForFinished(30000));
-    QCOMPARE(game.exitCode(), 0);
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 
     const QString transcript = orca.Spoken();
     if (const QString path = qEnvironmentVariable("TERNIO_SPEECH_TRANSCRIPT"); !path.isEmpty()) {
@@ -195,7 +196,6 @@ void OrcaTest::aBlindPlayerPlaysWholeGamesByKeys() {
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(transcript.toUtf8());
     }
-    Stop(game);
 }
 
 QTEST_GUILESS_MAIN(OrcaTest)

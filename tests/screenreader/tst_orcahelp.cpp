@@ -4,11 +4,12 @@
 // spoken whole, the rule, every key and the version, without the person moving through it.
 #include <QtTest>
 
-#include "tests/display/XSession.h"
 #include "tests/screenreader/OrcaSession.h"
+#include "tests/support/RunningGame.h"
+#include "tests/support/XSession.h"
 
 using ternio::testing::OrcaSession;
-using ternio::testing::Stop;
+using ternio::testing::RunningGame;
 using ternio::testing::XSession;
 
 class OrcaHelpTest : public QObject {
@@ -29,10 +30,7 @@ void OrcaHelpTest::theHelpBoxIsReadWhole() {
     problem = orca.Start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QProcess game;
-    game.setProcessEnvironment(x.Environment());
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    RunningGame game(x, orca.Environment());
     QVERIFY2(orca.WaitToHear(QStringLiteral("OK push button"), 40000), "no welcome window");
 
     x.Keys({QStringLiteral("key"), QStringLiteral("F1")});
@@ -44,10 +42,11 @@ void OrcaHelpTest::theHelpBoxIsReadWhole() {
           "1 to 9: play the cells in reading order", "Keypad 1 to 9",
           "Alt+P: play again once a game is over", "Alt+Q or Ctrl+Q: quit, after a question",
           "Enter or Space: press the button that has the focus", "F1: show this help",
-          "About Ternio", "Version " TERNIO_VERSION}) {
+          "About Ternio"}) {
         QVERIFY2(heard->contains(QString::fromUtf8(part)), part);
     }
-    Stop(game);
+    const QString version = QStringLiteral("Version ") + QStringLiteral(TERNIO_VERSION);
+    QVERIFY2(heard->contains(version), qPrintable(version));
 }
 
 QTEST_GUILESS_MAIN(OrcaHelpTest)

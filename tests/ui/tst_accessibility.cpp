@@ -11,6 +11,7 @@
 
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/TestMarks.h"
@@ -297,7 +298,7 @@ void AccessibilityTest::markChoiceIsReadableAndOperable() {
     QCOMPARE(window->text(QAccessible::Name), QString("Welcome to Ternio!"));
     QCOMPARE(window->text(QAccessible::Description),
              QString("Select 'X' or 'O' and click OK. O is selected."));
-    QCOMPARE(welcome.windowTitle(), QString("Welcome to Ternio"));
+    QCOMPARE(welcome.windowTitle(), testing::Title(titles::kWelcome));
 }
 
 QTEST_MAIN(AccessibilityTest)

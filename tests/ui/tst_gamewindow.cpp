@@ -12,6 +12,7 @@
 
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/ScriptedBoxes.h"
@@ -108,14 +109,14 @@ class GameWindowTest : public QObject {
 
 // The style the program runs with.
 void GameWindowTest::initTestCase() {
-    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+    SetUpApplication(QStringLiteral(TERNIO_APP_ID));
 }
 
 void GameWindowTest::windowIsFixedWithCloseBoxOnly() {
     GameWindow window;
     const frmTernio& form = *window.form;
-    QCOMPARE(form.windowTitle(), QString("Ternio"));
-    QCOMPARE(form.size(), QSize(550, 433));
+    QCOMPARE(form.windowTitle(), testing::Title(titles::kGame));
+    QCOMPARE(form.size(), testing::GameSize());
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -338,7 +339,7 @@ void GameWindowTest::accessKeysPressTheButtons() {
     window.boxes.answers.push_back(MessageBoxAnswer::No);
     QTest::keyClick(window.form.get(), Qt::Key_Q, Qt::AltModifier);
     QTRY_COMPARE(window.boxes.requests.size(), std::size_t{3});
-    QCOMPARE(QString::fromStdString(window.boxes.requests[2].title), QString("Quit Ternio"));
+    QCOMPARE(QString::fromStdString(window.boxes.requests[2].title), testing::Title(titles::kQuit));
     QVERIFY(window.form->isVisible());
 }
 
@@ -375,7 +376,7 @@ void GameWindowTest::quitAsksAndNoKeepsEverything() {
     QTRY_COMPARE(window.boxes.requests.size(), std::size_t{2});
     const MessageBoxRequest& question = window.boxes.requests.back();
     QCOMPARE(QString::fromStdString(question.text), QString("Are you sure you want to quit?"));
-    QCOMPARE(QString::fromStdString(question.title), QString("Quit Ternio"));
+    QCOMPARE(QString::fromStdString(question.title), testing::Title(titles::kQuit));
     QVERIFY(question.buttons == MessageBoxButtons::YesNo);
     QVERIFY(question.icon == MessageBoxIcon::Question);
     QVERIFY(window.form->isVisible());
@@ -404,7 +405,7 @@ void GameWindowTest::realMessageBoxesShowTheirTexts() {
     form.Form_Load();
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     const ModalBoxes::Seen& newGame = boxes.seen[0];
-    QCOMPARE(newGame.title, QString("New Game"));
+    QCOMPARE(newGame.title, testing::Title(titles::kNewGame));
     QCOMPARE(newGame.text, QString("I will go first this time."));
     QCOMPARE(newGame.icon, QMessageBox::NoIcon);
     QCOMPARE(newGame.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -415,7 +416,7 @@ void GameWindowTest::realMessageBoxesShowTheirTexts() {
     form.close();
     QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
     const ModalBoxes::Seen& quit = boxes.seen[1];
-    QCOMPARE(quit.title, QString("Quit Ternio"));
+    QCOMPARE(quit.title, testing::Title(titles::kQuit));
     QCOMPARE(quit.text, QString("Are you sure you want to quit?"));
     QCOMPARE(quit.icon, QMessageBox::Question);
     QCOMPARE(quit.buttons, QMessageBox::Yes | QMessageBox::No);

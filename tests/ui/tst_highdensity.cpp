@@ -10,6 +10,7 @@
 
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "tests/ui/TestMarks.h"
 #include "ui/controls/WinLineOverlay.h"
@@ -37,6 +38,11 @@ QImage Doubled(const QImage& image) {
 }
 
 /// Pixels of the region that differ between two images of the same size.
+/// A rectangle of logical pixels in device pixels at ratio 2.
+QRect AtRatio2(const QRect& rect) {
+    return {rect.topLeft() * 2, rect.size() * 2};
+}
+
 int Differences(const QImage& a, const QImage& b, const QRect& region) {
     int count = 0;
     for (int y = region.top(); y <= region.bottom(); ++y) {
@@ -53,7 +59,7 @@ class HighDensityTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void screenHasRatioTwo();
+    void initTestCase();
     void controlsHaveTwiceTheirDevicePixels();
     void winLineStaysSharp();
     void marksAndTextsAreDrawnAtTheDensity();
@@ -62,7 +68,8 @@ class HighDensityTest : public QObject {
     void aWindowLargerThanTheScreenKeepsItsCornerOnIt();
 };
 
-void HighDensityTest::screenHasRatioTwo() {
+// Every case here needs the screen at ratio 2 (QT_SCALE_FACTOR from the test's environment).
+void HighDensityTest::initTestCase() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
 }
 
@@ -82,9 +89,9 @@ void HighDensityTest::controlsHaveTwiceTheirDevicePixels() {
             QCOMPARE(control->grab().size(), control->size() * 2);
         }
     }
-    QCOMPARE(game.size(), QSize(550, 433));
-    QCOMPARE(game.findChild<QLabel*>("lblBox(8)")->geometry(), QRect(356, 260, 157, 97));
-    QCOMPARE(welcome.size(), QSize(340, 246));
+    QCOMPARE(game.size(), testing::GameSize());
+    QCOMPARE(game.findChild<QLabel*>("lblBox(8)")->geometry(), testing::CellRect(8));
+    QCOMPARE(welcome.size(), testing::WelcomeSize());
 }
 
 // The top row's line is 2 logical pixels on whole pixels: 4 device rows of pure yellow with pure
@@ -94,18 +101,24 @@ void HighDensityTest::winLineStaysSharp() {
     game.findChild<WinLineOverlay*>()->SetLineVisible(0, true);
     const QImage ratio1 = RenderAt(game, 1.0);
     const QImage ratio2 = game.grab().toImage();
-    const QRgb yellow = qRgb(255, 255, 0);
-    const QRgb red = qRgb(192, 0, 0);
-    const int x = 274;
-    QCOMPARE(ratio1.pixel(x, 110), red);
-    QCOMPARE(ratio1.pixel(x, 111), yellow);
-    QCOMPARE(ratio1.pixel(x, 112), yellow);
-    QCOMPARE(ratio1.pixel(x, 113), red);
-    QCOMPARE(ratio2.pixel(2 * x, 221), red);
-    for (int y = 222; y <= 225; ++y) {
-        QCOMPARE(ratio2.pixel(2 * x, y), yellow);
+    const QRgb yellow = gamelayout::kWinLineColour;
+    const QRgb red = gamelayout::kCellBackground;
+    // Halfway along the line, in the top middle cell; it covers the rows just above its y and
+    // the row of its y.
+    const auto line = testing::WinLine({0, 1, 2});
+    QVERIFY(line);
+    QCOMPARE(gamelayout::kWinLineWidthPixels, 2);
+    const int x = line->center().x();
+    const int y = line->y1();
+    QCOMPARE(ratio1.pixel(x, y - 2), red);
+    QCOMPARE(ratio1.pixel(x, y - 1), yellow);
+    QCOMPARE(ratio1.pixel(x, y), yellow);
+    QCOMPARE(ratio1.pixel(x, y + 1), red);
+    QCOMPARE(ratio2.pixel(2 * x, 2 * (y - 1) - 1), red);
+    for (int row = 2 * (y - 1); row <= 2 * y + 1; ++row) {
+        QCOMPARE(ratio2.pixel(2 * x, row), yellow);
     }
-    QCOMPARE(ratio2.pixel(2 * x, 226), red);
+    QCOMPARE(ratio2.pixel(2 * x, 2 * y + 2), red);
 }
 
 // A mark, the title and the scoreboard drawn at ratio 2 carry detail that the ratio-1 drawing
@@ -120,9 +133,13 @@ void HighDensityTest::marksAndTextsAreDrawnAtTheDensity() {
 
     const QImage gameDoubled = Doubled(RenderAt(game, 1.0)).convertToFormat(QImage::Format_RGB32);
     const QImage game2 = RenderAt(game, 2.0).convertToFormat(QImage::Format_RGB32);
-    const QRect markArea(2 * 36, 2 * 60, 2 * 157, 2 * 97);
-    const QRect titleArea(2 * 4, 2 * 12, 2 * 545, 2 * 33);
-    const QRect scoreArea(2 * 40, 2 * 376, 2 * 200, 2 * 37);
+    QRect scoreboard;
+    for (const gamelayout::ScoreRow& row : gamelayout::kScoreboard) {
+        scoreboard |= ToPixels(row.caption.rect) | ToPixels(row.number.rect);
+    }
+    const QRect markArea = AtRatio2(testing::CellRect(0));
+    const QRect titleArea = AtRatio2(ToPixels(gamelayout::kTitleLabel.rect));
+    const QRect scoreArea = AtRatio2(scoreboard);
     for (const QRect& area : {markArea, titleArea, scoreArea}) {
         QVERIFY2(Differences(game2, gameDoubled, area) > 50,
                  qPrintable(QString::number(Differences(game2, gameDoubled, area))));
@@ -130,7 +147,8 @@ void HighDensityTest::marksAndTextsAreDrawnAtTheDensity() {
     const QImage welcomeDoubled =
         Doubled(RenderAt(welcome, 1.0)).convertToFormat(QImage::Format_RGB32);
     const QImage welcome2 = RenderAt(welcome, 2.0).convertToFormat(QImage::Format_RGB32);
-    QVERIFY(Differences(welcome2, welcomeDoubled, QRect(2 * 8, 2 * 12, 2 * 321, 2 * 37)) > 50);
+    QVERIFY(Differences(welcome2, welcomeDoubled,
+                        AtRatio2(ToPixels(welcomelayout::kWelcomeLabel.rect))) > 50);
 }
 
 // Offered to the window system at every size of the theme, and drawn at each size of the theme and

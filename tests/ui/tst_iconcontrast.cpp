@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-#include "tests/ui/Contrast.h"
+#include "tests/support/Contrast.h"
 #include "ui/desktop/TernioIcon.h"
 
 using namespace ternio;

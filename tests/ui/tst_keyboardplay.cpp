@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/Marks.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/ui/GameWindowFixture.h"
 #include "ui/windows/KeyboardCells.h"
 #include "ui/windows/frmTernio.h"
@@ -142,7 +143,7 @@ void KeyboardPlayTest::enterAndSpacePressTheFocusedButton() {
     quit->setFocus();
     QTest::keyClick(quit, static_cast<Qt::Key>(key), modifiers);
     QTRY_COMPARE(window.boxes.requests.size(), std::size_t{3});
-    QCOMPARE(QString::fromStdString(window.boxes.requests[2].title), QString("Quit Ternio"));
+    QCOMPARE(QString::fromStdString(window.boxes.requests[2].title), testing::Title(titles::kQuit));
 }
 
 QTEST_MAIN(KeyboardPlayTest)

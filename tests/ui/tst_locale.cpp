@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "testdoubles/FixedDraw.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/ui/ModalBoxes.h"
 #include "tests/ui/TestMarks.h"
 #include "translations/Translations.h"
@@ -74,7 +75,7 @@ class LocaleTest : public QObject {
 
 void LocaleTest::initTestCase() {
     LoadTranslations();
-    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+    SetUpApplication(QStringLiteral(TERNIO_APP_ID));
 }
 
 void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/Contrast.h"
+#include "tests/support/Contrast.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "tests/ui/TestMarks.h"
 #include "ui/desktop/Application.h"
@@ -57,7 +57,7 @@ class OwnedColoursTest : public QObject {
 };
 
 void OwnedColoursTest::initTestCase() {
-    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+    SetUpApplication(QStringLiteral(TERNIO_APP_ID));
     QApplication::setPalette(DarkPalette());
 }
 

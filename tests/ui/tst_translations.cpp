@@ -75,7 +75,7 @@ class TranslationsTest : public QObject {
 };
 
 void TranslationsTest::initTestCase() {
-    SetUpApplication(QStringLiteral("org.ternio.ternio"));
+    SetUpApplication(QStringLiteral(TERNIO_APP_ID));
 }
 
 void TranslationsTest::everyTextIsTranslatedAndFits_data() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "tests/support/ScreenLayout.h"
 #include "tests/ui/ModalBoxes.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
@@ -40,13 +41,13 @@ class WelcomeWindowTest : public QObject {
 
 void WelcomeWindowTest::followsTheLayout() {
     frmTernioWelcome welcome;
-    QCOMPARE(welcome.size(), QSize(340, 246));
+    QCOMPARE(welcome.size(), testing::WelcomeSize());
     QCOMPARE(welcome.minimumSize(), welcome.maximumSize());
     QVERIFY(welcome.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(welcome.palette().color(QPalette::Window), QColor(255, 255, 0));
 
     const auto* label = welcome.findChild<QLabel*>("Label1");
-    QCOMPARE(label->geometry(), QRect(8, 12, 321, 37));
+    QCOMPARE(label->geometry(), ToPixels(welcomelayout::kWelcomeLabel.rect));
     QCOMPARE(label->text(), QString("Welcome to Ternio!"));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(label->alignment().testFlag(Qt::AlignHCenter));
@@ -54,7 +55,7 @@ void WelcomeWindowTest::followsTheLayout() {
     QCOMPARE(label->font().pointSizeF(), 14.25);
 
     const auto* frame = welcome.findChild<QGroupBox*>("Frame1");
-    QCOMPARE(frame->geometry(), QRect(32, 64, 273, 73));
+    QCOMPARE(frame->geometry(), ToPixels(welcomelayout::kFrame.rect));
     QCOMPARE(frame->title(), QString("Select 'X' or 'O' and click OK"));
     QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(frame->palette().color(QPalette::Window), QColor(255, 255, 0));
@@ -63,8 +64,10 @@ void WelcomeWindowTest::followsTheLayout() {
     const auto* optionX = welcome.findChild<QRadioButton*>("optXorO(0)");
     const auto* optionO = welcome.findChild<QRadioButton*>("optXorO(1)");
     QCOMPARE(optionX->parentWidget(), frame);
-    QCOMPARE(optionX->geometry(), QRect(64, 24, 81, 33));
-    QCOMPARE(optionO->geometry(), QRect(144, 24, 81, 33));
+    // Placed within the frame, as the layout gives them.
+    QCOMPARE(optionX->geometry(), ToPixels(welcomelayout::kOptions[0].rect));
+    QCOMPARE(optionO->geometry(), ToPixels(welcomelayout::kOptions[1].rect));
+    QCOMPARE(optionO->mapTo(&welcome, QPoint(0, 0)), testing::OptionRect(1).topLeft());
     QCOMPARE(optionX->text(), QString("X"));
     QCOMPARE(optionO->text(), QString("O"));
     QVERIFY(optionX->isChecked());
@@ -74,7 +77,7 @@ void WelcomeWindowTest::followsTheLayout() {
     QCOMPARE(optionX->font().pointSizeF(), 12.0);
 
     const auto* ok = welcome.findChild<QPushButton*>("cmdOK");
-    QCOMPARE(ok->geometry(), QRect(96, 168, 137, 49));
+    QCOMPARE(ok->geometry(), testing::OkRect());
     QCOMPARE(ok->text(), QString("OK"));
     QCOMPARE(ok->palette().color(QPalette::Button), QColor(0, 255, 0));
     QVERIFY(ok->isDefault());
@@ -149,7 +152,7 @@ void WelcomeWindowTest::okFixesTheMarksAndOpensTheGame() {
     QCOMPARE(QString::fromStdString(modTernio::strPlayer), player);
     QCOMPARE(QString::fromStdString(modTernio::strComputer), computer);
     QCOMPARE(boxes.seen.size(), std::size_t{1});
-    QCOMPARE(boxes.seen[0].title, QString("New Game"));
+    QCOMPARE(boxes.seen[0].title, testing::Title(titles::kNewGame));
     QCOMPARE(boxes.seen[0].context, QString("welcome shown, game hidden"));
     frmTernio* game = frmTernioWelcome::GameWindow();
     QVERIFY(game != nullptr);

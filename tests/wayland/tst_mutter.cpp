@@ -10,9 +10,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "tests/display/XSession.h"
+#include "tests/support/RunningGame.h"
+#include "tests/support/XSession.h"
 
+using ternio::testing::ErrorOutput;
 using ternio::testing::FirstLine;
+using ternio::testing::RunningGame;
 using ternio::testing::Stop;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
@@ -150,10 +153,8 @@ void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
     problem = mutter.Start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QProcess game;
-    game.setProcessEnvironment(mutter.ClientEnvironment());
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
-    QVERIFY(game.waitForStarted(10000));
+    RunningGame game(x, mutter.ClientEnvironment(), {}, ErrorOutput::Kept);
+    QVERIFY(game.Process().waitForStarted(10000));
     const QRect area = mutter.Area();
     const auto window = [&] { return ColourBounds(x.Screenshot(), area, kGameBlue); };
     QVERIFY2(
@@ -200,7 +201,7 @@ void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
     client = window();
     x.Click(QPoint(client.right() - 37, client.top() - 15));
     QTest::qWait(2000);
-    QCOMPARE(game.state(), QProcess::Running);
+    QVERIFY(game.Running());
     QVERIFY2(WaitFor([&] { return window().size() == size; }, 5000),
              qPrintable(QStringLiteral("%1 by %2").arg(window().width()).arg(window().height())));
 
@@ -209,12 +210,11 @@ void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
     client = window();
     x.Click(QPoint(client.right() - 14, client.top() - 15));
     QTest::qWait(1500);
-    QCOMPARE(game.state(), QProcess::Running);
+    QVERIFY(game.Running());
     mutter.Key(QStringLiteral("Return"));
-    QVERIFY2(game.waitForFinished(10000), "the close button did not ask to quit");
-    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
-    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
-             qPrintable(QStringLiteral("status %1: %2").arg(game.exitCode()).arg(errors)));
+    // Not ended: the close button did not ask to quit.
+    const QString ended = game.WaitForEnd(10000);
+    QVERIFY2(ended.isEmpty(), qPrintable(ended + QStringLiteral(": ") + game.Errors()));
 }
 
 QTEST_GUILESS_MAIN(MutterTest)

@@ -10,15 +10,25 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "tests/display/XSession.h"
+#include "tests/support/RunningGame.h"
+#include "tests/support/ScreenLayout.h"
+#include "tests/support/XSession.h"
 
+using ternio::ToPixels;
+using ternio::testing::CellRect;
+using ternio::testing::ErrorOutput;
+using ternio::testing::RunningGame;
 using ternio::testing::Stop;
+using ternio::testing::Title;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
 
 namespace {
 
 const QString kSocket = QStringLiteral("ternio-test");
+/// The ground of the program's message boxes: Qt's own light window colour, which the boxes
+/// keep (only the game's windows paint their own).
+const QColor kBoxGround(239, 239, 239);
 
 /// The libraries the process has loaded, as one text.
 QString LoadedLibraries(qint64 pid) {
@@ -35,6 +45,32 @@ int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
         }
     }
     return count;
+}
+
+/// The bounding rectangle of the pixels of exactly the colour within the area; empty if none.
+QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+/// Whether a box shows: a large patch of its ground, far more than any mark or caption. Qt
+/// draws the game window's title bar and borders on this compositor in the same colour; the
+/// band around the game window's own blue is left out for them.
+bool BoxShows(const QImage& image, const QRect& area) {
+    const QRect game = ColourBounds(image, area, QColor(ternio::gamelayout::kBackground));
+    int frame = 0;
+    if (!game.isEmpty()) {
+        const QRect outer = game.adjusted(-10, -40, 10, 10) & area;
+        frame = CountColour(image, outer, kBoxGround) - CountColour(image, game, kBoxGround);
+    }
+    return CountColour(image, area, kBoxGround) - frame > 5000;
 }
 
 /// weston with its X11 back end, shown in a window on the X session.
@@ -140,20 +176,12 @@ void WestonTest::withXWaylandTheProgramTakesXQuietly() {
 
     QProcessEnvironment environment = weston.ClientEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), x.Environment().value("DISPLAY"));
-    QProcess game;
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
-    std::optional<QString> welcome;
-    QVERIFY2(
-        WaitFor(
-            [&] {
-                return (welcome = x.FindWindow(QStringLiteral("^Welcome to Ternio$"))).has_value();
-            },
-            40000),
-        "the welcome window did not appear on X");
-    QVERIFY(LoadedLibraries(game.processId()).contains("libqxcb"));
-    Stop(game);
-    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    RunningGame game(x, environment, {}, ErrorOutput::Kept);
+    QVERIFY2(game.WaitForWindow(Title(ternio::titles::kWelcome), 40000),
+             qPrintable(game.Missing("the welcome window on X")));
+    QVERIFY(LoadedLibraries(game.Process().processId()).contains("libqxcb"));
+    Stop(game.Process());
+    const QString errors = game.Errors();
     QVERIFY2(!errors.contains("qt.qpa"), qPrintable(errors));
 }
 
@@ -165,23 +193,31 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
     problem = weston.Start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QProcess game;
-    game.setProcessEnvironment(weston.ClientEnvironment());
-    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    RunningGame program(x, weston.ClientEnvironment(), {}, ErrorOutput::Kept);
+    QProcess& game = program.Process();
     QVERIFY(game.waitForStarted(10000));
     const QRect area = weston.Area();
-    const QColor yellow(255, 255, 0);
-    const QColor red(192, 0, 0);
+    const QColor yellow(ternio::kYellow);
+    const QColor red(ternio::gamelayout::kCellBackground);
     const auto count = [&](const QColor& colour) {
         return CountColour(x.Screenshot(), area, colour);
     };
-    QVERIFY2(WaitFor([&] { return count(QColor(0, 255, 0)) > 4000; }, 40000),
-             "the welcome window's OK did not show");
+    const auto boxShows = [&] { return BoxShows(x.Screenshot(), area); };
+    const int okArea = ToPixels(ternio::welcomelayout::kOkButton.rect).width() *
+                       ToPixels(ternio::welcomelayout::kOkButton.rect).height();
+    QVERIFY2(
+        WaitFor(
+            [&] { return count(QColor(ternio::welcomelayout::kOkButton.background)) > okArea / 2; },
+            40000),
+        "the welcome window's OK did not show");
     QVERIFY(LoadedLibraries(game.processId()).contains("libqwayland"));
+    QVERIFY(!boxShows());
     weston.Key(QStringLiteral("Return"));  // OK
-    QTest::qWait(1000);
-    weston.Key(QStringLiteral("Return"));  // the "New Game" box
-    QVERIFY2(WaitFor([&] { return count(red) > 50000; }), "the board did not show");
+    QVERIFY2(WaitFor(boxShows), "OK did not bring the \"New Game\" box");
+    weston.Key(QStringLiteral("Return"));
+    const int cellArea = CellRect(0).width() * CellRect(0).height();
+    QVERIFY2(WaitFor([&] { return count(red) > 5 * cellArea; }), "the board did not show");
+    QVERIFY(WaitFor([&] { return !boxShows(); }));
 
     // Whoever opened, a key on a free corner adds marks: the person's and the reply.
     const int marks = count(yellow);
@@ -189,25 +225,20 @@ void WestonTest::onWaylandAloneItPlaysSurvivesMaximisingAndQuits() {
     weston.Key(QStringLiteral("3"));
     QVERIFY2(WaitFor([&] { return count(yellow) > marks + 500; }), "the keys played nothing");
 
-    // The compositor maximises the window; the program takes it and stays at its size.
+    // The compositor maximises the window; the program takes it and comes back to its size.
     const int board = count(red);
     weston.Key(QStringLiteral("ctrl+shift+m"));
     QTest::qWait(2000);
     QCOMPARE(game.state(), QProcess::Running);
     QVERIFY(WaitFor([&] { return std::abs(count(red) - board) < board / 10; }));
 
-    // Quit, then Yes, the default answer. After the compositor's maximising the keyboard may
-    // come back to the window only later: both keys are pressed again until the program ends.
-    for (int tries = 0; tries < 8 && game.state() != QProcess::NotRunning; ++tries) {
-        weston.Key(QStringLiteral("alt+q"));
-        QTest::qWait(1000);
-        weston.Key(QStringLiteral("Return"));
-        game.waitForFinished(1500);
-    }
-    QCOMPARE(game.state(), QProcess::NotRunning);
-    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
-    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
-             qPrintable(QStringLiteral("status %1: %2").arg(game.exitCode()).arg(errors)));
+    // Alt+Q asks, and Yes, the default, ends the program: each key once, after what it
+    // answers has shown, as a player would press them.
+    weston.Key(QStringLiteral("alt+q"));
+    QVERIFY2(WaitFor(boxShows), "after the compositor's maximising, Alt+Q did not ask");
+    weston.Key(QStringLiteral("Return"));
+    const QString ended = program.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended + ": " + program.Errors()));
 }
 
 QTEST_GUILESS_MAIN(WestonTest)

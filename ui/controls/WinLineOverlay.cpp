@@ -3,13 +3,12 @@
 #include "ui/controls/WinLineOverlay.h"
 
 #include <QPainter>
-#include <utility>
 
 namespace ternio {
 
 WinLineOverlay::WinLineOverlay(const std::array<QLineF, kLineCount>& lines, Pen pen,
                                QWidget* parent)
-    : QWidget(parent), m_lines(lines), m_pen(std::move(pen)) {
+    : QWidget(parent), m_lines(lines), m_pen(pen) {
     setObjectName(QStringLiteral("linWin"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

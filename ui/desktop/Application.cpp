@@ -42,6 +42,9 @@ void SetUpApplication(const QString& desktopFileName) {
     QApplication::setApplicationName(QStringLiteral("Ternio"));
     QApplication::setDesktopFileName(desktopFileName);
     QApplication::setStyle(new TernioStyle);
+    // The application owns both: its style, and the filter as the filter's parent. The
+    // analyzer does not follow Qt's ownership.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     new IconAfterFirstPaint(QCoreApplication::instance());
 }
 

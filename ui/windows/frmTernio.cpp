@@ -25,6 +25,7 @@
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/KeyboardCells.h"
+#include "ui/windows/WindowTitles.h"
 #include "ui/windows/modTernio.h"
 
 namespace ternio {
@@ -33,16 +34,21 @@ namespace {
 
 //: The question before the game window closes.
 const MessageBoxRequest kQuitQuestion{QT_TRANSLATE_NOOP("Game", "Are you sure you want to quit?"),
-                                      //: Title of the question before the game window closes.
-                                      QT_TRANSLATE_NOOP("Game", "Quit Ternio"),
-                                      MessageBoxButtons::YesNo, MessageBoxIcon::Question};
+                                      titles::kQuit.text, MessageBoxButtons::YesNo,
+                                      MessageBoxIcon::Question};
 
 std::unique_ptr<FirstMoverDraw> OrClockDraw(std::unique_ptr<FirstMoverDraw> draw) {
-    return draw ? std::move(draw) : std::make_unique<ClockSeededDraw>();
+    if (draw) {
+        return draw;
+    }
+    return std::make_unique<ClockSeededDraw>();
 }
 
 std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresenter> boxes) {
-    return boxes ? std::move(boxes) : std::make_unique<QtMessageBoxPresenter>();
+    if (boxes) {
+        return boxes;
+    }
+    return std::make_unique<QtMessageBoxPresenter>();
 }
 
 }  // namespace

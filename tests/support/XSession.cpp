@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-#include "tests/display/XSession.h"
+#include "tests/support/XSession.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
+#include <vector>
 
 namespace ternio::testing {
 
@@ -52,6 +54,7 @@ XSession::~XSession() {
     Stop(m_windowManager);
     Stop(m_windowManagerBus);
     Stop(m_server);
+    Stop(m_host);
 }
 
 namespace {
@@ -82,7 +85,7 @@ QByteArray RandomCookie() {
 
 }  // namespace
 
-QString XSession::Start(QSize screen, const QStringList& windowManager) {
+QString XSession::Start(QSize screen, const QStringList& windowManager, Screen kind) {
     m_screen = screen;
     if (!m_logs.isValid()) {
         return QStringLiteral("no folder for the X session's logs");
@@ -90,7 +93,7 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
     // Every session's server admits only clients with its own cookie. Without it, a client
     // could reach another session's server that is just ending on the same display number,
     // and two tests running side by side would drive each other's windows.
-    QFile authority(m_logs.filePath(QStringLiteral("Xauthority")));
+    QFile authority(AuthorityFile());
     if (!authority.open(QIODevice::WriteOnly) ||
         authority.write(WildAuthorityEntry(RandomCookie())) < 0) {
         return QStringLiteral("cannot write the X authority file");
@@ -113,7 +116,7 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
     // ends at once; then another server is tried.
     QString problem;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        problem = StartServer();
+        problem = StartServer(kind);
         if (problem.isEmpty()) {
             problem = StartWindowManager(windowManager, *busAddress);
         }
@@ -122,6 +125,7 @@ QString XSession::Start(QSize screen, const QStringList& windowManager) {
         }
         Stop(m_windowManager);
         Stop(m_server);
+        Stop(m_host);
     }
     return problem;
 }
@@ -160,29 +164,104 @@ QString XSession::StartWindowManager(const QStringList& windowManager, const QSt
              Logs());
 }
 
-QString XSession::StartServer() {
-    m_server.setStandardErrorFile(m_logs.filePath(QStringLiteral("Xvfb.log")), QIODevice::Append);
-    // -displayfd lets the server pick a free display and tell us its number.
-    m_server.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"),
-                    m_logs.filePath(QStringLiteral("Xauthority")), QStringLiteral("-screen"),
-                    QStringLiteral("0"),
-                    QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(5000)) {
-        return QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
+QString XSession::AuthorityFile() const {
+    return m_logs.filePath(QStringLiteral("Xauthority"));
+}
+
+namespace {
+
+// Starts an X server that picks a free display and tells its number on its standard output
+// (-displayfd); the display's name, or nothing.
+std::optional<QString> StartDisplay(QProcess& server, const QString& program,
+                                    const QStringList& arguments) {
+    server.start(program, QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                      QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                              arguments);
+    if (!server.waitForStarted(5000)) {
+        return std::nullopt;
     }
-    const auto number = FirstLine(m_server, 20000);
-    if (!number) {
-        return QStringLiteral("Xvfb did not report its display\n%1").arg(Logs());
+    const auto number = FirstLine(server, 20000);
+    return number ? std::optional<QString>(QStringLiteral(":") + *number) : std::nullopt;
+}
+
+QString ScreenArgument(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+}  // namespace
+
+QString XSession::StartServer(Screen kind) {
+    const QStringList auth{QStringLiteral("-auth"), AuthorityFile()};
+    // Xvfb's one output keeps its size; Xephyr's follows xrandr. A resizable screen is Xephyr's,
+    // shown in a window of a private Xvfb as large as the screen, so it can shrink and come back.
+    QProcess& xvfb = kind == Screen::Fixed ? m_server : m_host;
+    xvfb.setStandardErrorFile(m_logs.filePath(QStringLiteral("Xvfb.log")), QIODevice::Append);
+    const auto shown =
+        StartDisplay(xvfb, QStringLiteral("Xvfb"),
+                     auth + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
+                                        ScreenArgument(m_screen) + QStringLiteral("x24")});
+    if (!shown) {
+        return QStringLiteral("Xvfb did not report its display (is xvfb installed?)\n%1")
+            .arg(Logs());
     }
-    m_display = QStringLiteral(":") + *number;
+    if (kind == Screen::Fixed) {
+        m_display = *shown;
+        return QString();
+    }
+    m_hostDisplay = *shown;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_hostDisplay);
+    environment.insert(QStringLiteral("XAUTHORITY"), AuthorityFile());
+    m_server.setProcessEnvironment(environment);
+    m_server.setStandardErrorFile(m_logs.filePath(QStringLiteral("Xephyr.log")), QIODevice::Append);
+    const auto display =
+        StartDisplay(m_server, QStringLiteral("Xephyr"),
+                     auth + QStringList{QStringLiteral("-screen"), ScreenArgument(m_screen),
+                                        QStringLiteral("-resizeable")});
+    if (!display) {
+        return QStringLiteral(
+                   "Xephyr did not report its display (is xserver-xephyr installed?)\n%1")
+            .arg(Logs());
+    }
+    m_display = *display;
     return QString();
+}
+
+QString XSession::ResizeScreen(QSize size) {
+    if (!Run(QStringLiteral("xrandr"), {QStringLiteral("-s"), ScreenArgument(size)}, 10000)) {
+        return QStringLiteral("xrandr could not make the screen %1\n%2")
+            .arg(ScreenArgument(size), Logs());
+    }
+    const bool changed = WaitFor([&] {
+        const auto info = Run(QStringLiteral("xdpyinfo"), {});
+        return info &&
+               info->contains(QStringLiteral("dimensions:    %1 pixels").arg(ScreenArgument(size)));
+    });
+    if (!changed) {
+        return QStringLiteral("the screen did not become %1").arg(ScreenArgument(size));
+    }
+    m_screen = size;
+    return QString();
+}
+
+std::optional<QRect> XSession::WorkArea() const {
+    const auto area =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    if (!area || !area->contains('=')) {
+        return std::nullopt;
+    }
+    // One rectangle for each desktop; the first is the one in use here.
+    const QStringList parts = area->section('=', 1).split(',');
+    if (parts.size() < 4) {
+        return std::nullopt;
+    }
+    return QRect(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(),
+                 parts[3].trimmed().toInt());
 }
 
 QString XSession::Logs() const {
     QString logs;
-    for (const char* name : {"Xvfb.log", "wm.log"}) {
+    for (const char* name : {"Xvfb.log", "Xephyr.log", "wm.log"}) {
         QFile file(m_logs.filePath(QString::fromLatin1(name)));
         if (file.open(QIODevice::ReadOnly)) {
             // The last lines say what went wrong; the server's first ones only list the
@@ -193,17 +272,24 @@ QString XSession::Logs() const {
                         .arg(QString::fromLatin1(name), lines.mid(lines.size() - 8).join('\n'));
         }
     }
+    logs += QStringLiteral("--- the window manager %1\n")
+                .arg(m_windowManager.state() == QProcess::Running
+                         ? QStringLiteral("runs")
+                         : QStringLiteral("ended with %1").arg(m_windowManager.exitCode()));
+    if (!m_toolFailures.isEmpty()) {
+        logs +=
+            QStringLiteral("--- the X tools' last failures:\n%1\n").arg(m_toolFailures.join('\n'));
+    }
     return logs;
 }
 
 QProcessEnvironment XSession::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
-    environment.insert(QStringLiteral("XAUTHORITY"), m_logs.filePath(QStringLiteral("Xauthority")));
+    environment.insert(QStringLiteral("XAUTHORITY"), AuthorityFile());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    environment.insert(m_extraEnvironment);
     return environment;
 }
 
@@ -212,29 +298,77 @@ std::optional<QString> XSession::Run(const QString& program, const QStringList& 
     QProcess tool;
     tool.setProcessEnvironment(Environment());
     tool.start(program, arguments);
-    if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit ||
-        tool.exitCode() != 0) {
-        Stop(tool);
-        return std::nullopt;
+    const bool finished = tool.waitForFinished(timeoutMs);
+    if (finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0) {
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
     }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    Stop(tool);
+    const QString said = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
+    m_toolFailures << QStringLiteral("%1 %2: %3%4")
+                          .arg(program, arguments.join(' '),
+                               !finished ? QStringLiteral("no answer in %1 ms").arg(timeoutMs)
+                               : tool.exitStatus() != QProcess::NormalExit
+                                   ? QStringLiteral("crashed")
+                                   : QStringLiteral("status %1").arg(tool.exitCode()),
+                               said.isEmpty() ? QString() : QStringLiteral(", said: ") + said);
+    // The last few say what went wrong lately; a test that waits for a window fails many times.
+    while (m_toolFailures.size() > 12) {
+        m_toolFailures.removeFirst();
+    }
+    return std::nullopt;
 }
 
-std::optional<QString> XSession::FindWindow(const QString& titlePattern, bool onlyVisible) const {
-    QStringList arguments{QStringLiteral("search")};
-    if (onlyVisible) {
-        arguments << QStringLiteral("--onlyvisible");
+namespace {
+
+struct ManagedWindow {
+    QString id;
+    QString title;
+};
+
+// The window manager lists the windows it manages on the root window; the tree gives their
+// titles. A window is in the list once it is mapped and managed, and leaves it when it is
+// withdrawn, so this finds exactly the windows a person sees.
+std::vector<ManagedWindow> ListManagedWindows(const XSession& session) {
+    std::vector<ManagedWindow> windows;
+    const auto list = session.Run(QStringLiteral("xprop"),
+                                  {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    const auto tree =
+        session.Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    if (!list || !tree || !list->contains('#')) {
+        return windows;
     }
-    arguments << QStringLiteral("--name") << titlePattern;
-    const auto found = Run(QStringLiteral("xdotool"), arguments);
-    if (!found) {
-        return std::nullopt;
+    QSet<qulonglong> managed;
+    for (const QString& id : list->section('#', 1).split(',', Qt::SkipEmptyParts)) {
+        managed.insert(id.trimmed().toULongLong(nullptr, 16));
     }
-    const QStringList ids = found->split('\n', Qt::SkipEmptyParts);
-    if (ids.isEmpty()) {
-        return std::nullopt;
+    static const QRegularExpression kLine(QStringLiteral("^\\s*(0x[0-9a-f]+) \"(.*)\": \\("),
+                                          QRegularExpression::MultilineOption);
+    for (auto match = kLine.globalMatch(*tree); match.hasNext();) {
+        const QRegularExpressionMatch line = match.next();
+        if (managed.contains(line.captured(1).toULongLong(nullptr, 16))) {
+            windows.push_back({line.captured(1), line.captured(2)});
+        }
     }
-    return ids.first().trimmed();
+    return windows;
+}
+
+}  // namespace
+
+std::optional<QString> XSession::FindWindow(const QString& title) const {
+    for (const ManagedWindow& window : ListManagedWindows(*this)) {
+        if (window.title == title) {
+            return window.id;
+        }
+    }
+    return std::nullopt;
+}
+
+QString XSession::ManagedWindows() const {
+    QStringList lines;
+    for (const ManagedWindow& window : ListManagedWindows(*this)) {
+        lines << QStringLiteral("%1 \"%2\"").arg(window.id, window.title);
+    }
+    return lines.isEmpty() ? QStringLiteral("(no managed window)") : lines.join('\n');
 }
 
 std::optional<QRect> XSession::ClientRect(const QString& window) const {
@@ -269,22 +403,39 @@ std::optional<QRect> XSession::OuterRect(const QString& window) const {
     return client->adjusted(-left, -top, right, bottom);
 }
 
+std::optional<QRect> XSession::SettledOuterRect(const QString& window) const {
+    std::optional<QRect> last;
+    int same = 0;
+    WaitFor([&] {
+        const auto now = OuterRect(window);
+        same = now && now == last ? same + 1 : 0;
+        last = now;
+        return same >= 3;
+    });
+    return last;
+}
+
 void XSession::Click(QPoint point) const {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
          QStringLiteral("click"), QStringLiteral("1")});
 }
 
-void XSession::Key(const QString& window, const QString& keys) const {
+bool XSession::Key(const QString& window, const QString& keys) const {
     // A window that has only just been mapped may not be managed yet, and the window manager
     // then does not activate it: the keys would go to another window.
-    WaitFor([&] {
+    const bool active = WaitFor([&] {
         Run(QStringLiteral("xdotool"),
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}, 2000);
-        const auto active = Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-        return active && active->trimmed().toULongLong() == window.toULongLong(nullptr, 0);
+        const auto now = Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+        return now && now->trimmed().toULongLong() == window.toULongLong(nullptr, 0);
     });
-    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    return active && Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}).has_value();
+}
+
+bool XSession::CloseByWindowManager(const QString& window) const {
+    return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window})
+        .has_value();
 }
 
 void XSession::Keys(const QStringList& arguments) const {
