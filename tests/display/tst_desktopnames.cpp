@@ -77,7 +77,7 @@ void DesktopNamesTest::everyWindowIsNamedAndTheKeysWork_data() {
                              << Titles{"Welcome to Ternio", "How to Play Ternio", "New Game",
                                        "Ternio", "Quit Ternio"};
     QTest::newRow("German") << "de_DE.UTF-8"
-                            << Titles{"Willkommen bei Ternio", "So wird Ternio gespielt",
+                            << Titles{"Willkommen bei Ternio", "So spielen Sie Ternio",
                                       "Neues Spiel", "Ternio", "Ternio beenden"};
 }
 
