@@ -310,7 +310,7 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>Od 1 do 9: postawić znak w polu; pola są ponumerowane wierszami, od 1 w lewym górnym rogu do 9 w prawym dolnym.</translation>
+        <translation>Od 1 do 9: postawić znak w polu; pola są ponumerowane wierszami, od 1 w&#xa0;lewym górnym rogu do 9 w&#xa0;prawym dolnym.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
