@@ -51,7 +51,7 @@ inline constexpr std::array kDesktopTexts{
     //: The notes of the first release, in software centres.
     QT_TRANSLATE_NOOP("Desktop",
                       "The first release: play X or O against the computer with the mouse or "
-                      "the keyboard, with a screen reader, in eight languages, with the rules and "
+                      "the keyboard, with a screen reader, in 32 languages, with the rules and "
                       "keys on F1."),
 };
 

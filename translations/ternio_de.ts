@@ -242,9 +242,9 @@
         <translation>Die Wahl zwischen X und O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Die erste Veröffentlichung: Sie spielen X oder O gegen den Computer, mit Maus oder Tastatur und auch mit einem Bildschirmleser, in acht Sprachen; F1 zeigt die Regeln und die Tasten.</translation>
+        <translation>Die erste Veröffentlichung: Sie spielen X oder O gegen den Computer, mit Maus oder Tastatur und auch mit einem Bildschirmleser, in 32 Sprachen; F1 zeigt die Regeln und die Tasten.</translation>
     </message>
 </context>
 <context>

@@ -242,9 +242,9 @@
         <translation>Elección de X u O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Primera versión: juegue con X u O contra la máquina haciendo clic o con el teclado, también con un lector de pantalla, en ocho idiomas; F1 muestra las reglas y las teclas.</translation>
+        <translation>Primera versión: juegue con X u O contra la máquina haciendo clic o con el teclado, también con un lector de pantalla, en 32 idiomas; F1 muestra las reglas y las teclas.</translation>
     </message>
 </context>
 <context>

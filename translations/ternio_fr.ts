@@ -242,9 +242,9 @@
         <translation>Le choix entre X et O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Première version&#xa0;: jouez X ou O contre l’ordinateur, à la souris ou au clavier, avec un lecteur d’écran, en huit langues&#xa0;; F1 affiche les règles et les touches.</translation>
+        <translation>Première version&#xa0;: jouez X ou O contre l’ordinateur, à la souris ou au clavier, avec un lecteur d’écran, en 32 langues&#xa0;; F1 affiche les règles et les touches.</translation>
     </message>
 </context>
 <context>

@@ -242,7 +242,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
         <translation type="unfinished"></translation>
     </message>

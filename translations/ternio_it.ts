@@ -242,9 +242,9 @@
         <translation>La scelta tra X e O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>La prima versione: gioca con la X o con la O contro il computer, con il mouse o la tastiera e anche con un lettore di schermo, in otto lingue; F1 mostra le regole e i tasti.</translation>
+        <translation>La prima versione: gioca con la X o con la O contro il computer, con il mouse o la tastiera e anche con un lettore di schermo, in 32 lingue; F1 mostra le regole e i tasti.</translation>
     </message>
 </context>
 <context>

@@ -242,9 +242,9 @@
         <translation>X of O kiezen</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>De eerste uitgave: u speelt X of O tegen de computer met muis of toetsenbord, ook met een schermlezer, in acht talen; F1 toont de regels en de toetsen.</translation>
+        <translation>De eerste uitgave: u speelt X of O tegen de computer met muis of toetsenbord, ook met een schermlezer, in 32 talen; F1 toont de regels en de toetsen.</translation>
     </message>
 </context>
 <context>

@@ -242,9 +242,9 @@
         <translation>Wybór X lub O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Pierwsze wydanie: gra znakiem X lub O przeciwko komputerowi za pomocą myszy lub klawiatury, również z czytnikiem ekranu, w ośmiu językach; zasady i klawisze opisuje pomoc pod klawiszem F1.</translation>
+        <translation>Pierwsze wydanie: gra znakiem X lub O przeciwko komputerowi za pomocą myszy lub klawiatury, również z czytnikiem ekranu, w 32 językach; zasady i klawisze opisuje pomoc pod klawiszem F1.</translation>
     </message>
 </context>
 <context>

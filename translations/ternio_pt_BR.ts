@@ -242,9 +242,9 @@
         <translation>Escolhendo X ou O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in eight languages, with the rules and keys on F1.</source>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Primeira versão: jogue com X ou O contra o computador usando o mouse ou o teclado, também com um leitor de tela, em oito idiomas; as regras e as teclas estão no F1.</translation>
+        <translation>Primeira versão: jogue com X ou O contra o computador usando o mouse ou o teclado, também com um leitor de tela, em 32 idiomas; as regras e as teclas estão no F1.</translation>
     </message>
 </context>
 <context>
