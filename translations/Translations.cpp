@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "translations/Translations.h"
 
+#include "translations/TextLanguage.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -52,13 +54,15 @@ bool Load(QTranslator& translator, const QLocale& locale, const QString& name,
     return !base.isEmpty() && translator.load(base, folder);
 }
 
-void Install(const QString& name, const QString& folder) {
+/// The translator installed, or null where the person's languages have no file.
+const QTranslator* Install(const QString& name, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (Load(*translator, QLocale::system(), name, folder)) {
         QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
+        return translator;
     }
+    delete translator;
+    return nullptr;
 }
 
 }  // namespace
@@ -66,7 +70,9 @@ void Install(const QString& name, const QString& folder) {
 void LoadTranslations() {
     // Installed last, Qt's own translation is asked first; the game's own captions for Qt's
     // buttons serve only the languages Qt's translations lack.
-    Install(QStringLiteral("ternio"), kBuiltIn);
+    if (const QTranslator* game = Install(QStringLiteral("ternio"), kBuiltIn)) {
+        SetTextLanguage(QLocale(game->language()));
+    }
     Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // Every language the game ships: each text is translated, fits its control's box in the fonts
-// the program uses (the layout never moves), and the access keys of a window stay distinct.
+// the program picks for the language (the layout never moves), is drawn in one font without
+// letters borrowed from another, and the access keys of a window stay distinct.
+//
+// A translator checks a translation before it is built in: TERNIO_QM_DIR names a folder of
+// compiled ternio_<language>.qm files to use instead of the built-in ones, and
+// TERNIO_FIT_SHOTS a folder that receives pictures of both windows and each banner.
 #include <QtTest>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTranslator>
 #include <memory>
 
 #include "game/GameTexts.h"
 #include "testdoubles/FixedDraw.h"
+#include "tests/ui/DrawingFonts.h"
 #include "tests/ui/ScriptedBoxes.h"
+#include "translations/TextLanguage.h"
 #include "tests/ui/TestMarks.h"
 #include "ui/desktop/Application.h"
 #include "ui/windows/HowToPlayBox.h"
@@ -28,7 +36,33 @@ constexpr int kButtonPadding = 4;
 /// Where the frame's caption starts and how much it is padded (see the frame's painting).
 constexpr int kFrameCaptionRoom = 8 + 2 * 2;
 
-/// What does not fit in a window: each control's text against its box.
+/// A text drawn in more than one font, or in another than its control's.
+QStringList MixedFonts(const QWidget& control, const QString& text) {
+    const QStringList families = testing::DrawingFamilies(text, control.font());
+    const QString wanted = QFontInfo(control.font()).family();
+    if (text.isEmpty() || families == QStringList{wanted}) {
+        return {};
+    }
+    return {QStringLiteral("%1 \"%2\": drawn in %3 instead of %4 alone")
+                .arg(control.objectName(), text, families.join('+'), wanted)};
+}
+
+/// The ink of a text whose line starts at top, against the control's height.
+QStringList InkOverflow(const QWidget& control, const QString& text, int top) {
+    const QFontMetrics metrics = control.fontMetrics();
+    const QRect ink = metrics.boundingRect(text).translated(0, top + metrics.ascent());
+    if (text.isEmpty() || (ink.top() >= 0 && ink.bottom() < control.height())) {
+        return {};
+    }
+    return {QStringLiteral("%1 \"%2\": ink from %3 to %4 of %5 px high")
+                .arg(control.objectName(), text)
+                .arg(ink.top())
+                .arg(ink.bottom())
+                .arg(control.height())};
+}
+
+/// What does not fit in a window: each control's text against its box, across and down, and
+/// in its one font.
 QStringList Overflows(const QWidget& window) {
     QStringList faults;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -39,6 +73,8 @@ QStringList Overflows(const QWidget& window) {
                           .arg(needed)
                           .arg(label->contentsRect().width());
         }
+        faults << InkOverflow(*label, label->text(), label->contentsRect().top())
+               << MixedFonts(*label, label->text());
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         const QString caption = QString(button->text()).remove('&');
@@ -49,6 +85,10 @@ QStringList Overflows(const QWidget& window) {
                           .arg(needed)
                           .arg(button->width());
         }
+        // The caption is centred down the face.
+        const QFontMetrics metrics = button->fontMetrics();
+        faults << InkOverflow(*button, caption, (button->height() - metrics.height()) / 2)
+               << MixedFonts(*button, caption);
     }
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
         const int needed =
@@ -59,6 +99,12 @@ QStringList Overflows(const QWidget& window) {
                           .arg(needed)
                           .arg(frame->width());
         }
+        faults << MixedFonts(*frame, frame->title());
+    }
+    for (const QAbstractButton* option : window.findChildren<QRadioButton*>()) {
+        faults << InkOverflow(*option, option->text(),
+                              (option->height() - option->fontMetrics().height()) / 2)
+               << MixedFonts(*option, option->text());
     }
     return faults;
 }
@@ -87,16 +133,29 @@ void TranslationsTest::everyTextIsTranslatedAndFits_data() {
 
 void TranslationsTest::everyTextIsTranslatedAndFits() {
     QFETCH(QString, language);
+    const QString folder = qEnvironmentVariable("TERNIO_QM_DIR", QStringLiteral(":/i18n"));
     QTranslator translator;
-    QVERIFY2(translator.load(QStringLiteral(":/i18n/ternio_%1.qm").arg(language)),
+    QVERIFY2(translator.load(QStringLiteral("%1/ternio_%2.qm").arg(folder, language)),
              "the translation is not built into the program");
     QVERIFY(QCoreApplication::installTranslator(&translator));
+    SetTextLanguage(QLocale(language));
+    const auto backToEnglish = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        SetTextLanguage(QLocale(QLocale::English));
+    });
+    const QString shots = qEnvironmentVariable("TERNIO_FIT_SHOTS");
+    const auto keepShot = [&shots, &language](QWidget& window, const QString& what) {
+        if (!shots.isEmpty()) {
+            window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language, what));
+        }
+    };
 
     testing::ScriptedBoxes::Log boxes;
     frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
                    std::make_unique<testing::ScriptedBoxes>(boxes));
     frmTernioWelcome welcome;
     QStringList faults = Overflows(game) + Overflows(welcome);
+    keepShot(welcome, QStringLiteral("welcome"));
 
     // The banners, which the window shows only at a game's end.
     const auto* banner = game.findChild<QLabel*>(QStringLiteral("lblWins"));
@@ -125,16 +184,9 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
          {std::initializer_list<int>{0, 8, 6, 7}, std::initializer_list<int>{1, 2, 3},
           std::initializer_list<int>{4, 8, 1, 6, 5}}) {
         play(clicks);
-        const QFontMetrics metrics = banner->fontMetrics();
-        const QRect ink = metrics.boundingRect(banner->text())
-                              .translated(0, banner->contentsRect().top() + metrics.ascent());
-        if (ink.top() < 0 || ink.bottom() >= banner->height()) {
-            faults << QStringLiteral("lblWins \"%1\": ink from %2 to %3 of %4 px high")
-                          .arg(banner->text())
-                          .arg(ink.top())
-                          .arg(ink.bottom())
-                          .arg(banner->height());
-        }
+        faults << InkOverflow(*banner, banner->text(), banner->contentsRect().top())
+               << MixedFonts(*banner, banner->text());
+        keepShot(game, QStringLiteral("game-%1").arg(clicks.size()));
         QTest::mouseClick(const_cast<QPushButton*>(playAgainButton), Qt::LeftButton);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
@@ -155,6 +207,11 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
     QVERIFY(welcome.windowTitle() != QStringLiteral("Welcome to Ternio"));
     QVERIFY(HowToPlayTitle() != QStringLiteral("How to Play Ternio"));
     const QStringList help = HowToPlayText(QStringLiteral("https://games.test")).split('\n');
+    if (!shots.isEmpty()) {
+        QFile text(QStringLiteral("%1/%2-help.txt").arg(shots, language));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(HowToPlayTitle().toUtf8() + "\n\n" + help.join('\n').toUtf8());
+    }
     QCoreApplication::removeTranslator(&translator);
     const QStringList english = HowToPlayText(QStringLiteral("https://games.test")).split('\n');
     QCOMPARE(help.size(), english.size());

@@ -6,6 +6,7 @@
 
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/FrameBox.h"
+#include "ui/controls/Mirroring.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/desktop/Fonts.h"
 
@@ -23,7 +24,9 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
 
 void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
     label.setObjectName(QString::fromLatin1(entry.name));
-    label.setGeometry(ToPixels(entry.rect));
+    label.setGeometry(label.parentWidget() != nullptr
+                          ? VisualRect(*label.parentWidget(), ToPixels(entry.rect))
+                          : ToPixels(entry.rect));
     label.setText(LayoutText(entry.text));
     label.setFont(MakeFont(entry.font));
     label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -45,7 +48,7 @@ QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {
 QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
     auto* button = new CommandButton(LayoutText(entry.text), parent);
     button->setObjectName(QString::fromLatin1(entry.name));
-    button->setGeometry(ToPixels(entry.rect));
+    button->setGeometry(VisualRect(*parent, ToPixels(entry.rect)));
     button->setFont(MakeFont(entry.font));
     button->setFocusPolicy(Qt::StrongFocus);
     SetColour(*button, QPalette::Button, entry.background);
@@ -56,7 +59,7 @@ QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
 FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry) {
     auto* frame = new FrameBox(LayoutText(entry.title), parent);
     frame->setObjectName(QString::fromLatin1(entry.name));
-    frame->setGeometry(ToPixels(entry.rect));
+    frame->setGeometry(VisualRect(*parent, ToPixels(entry.rect)));
     frame->setFont(MakeFont(entry.font));
     SetColour(*frame, QPalette::Window, entry.background);
     SetColour(*frame, QPalette::WindowText, entry.textColour);
@@ -67,7 +70,7 @@ FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry) {
 OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry) {
     auto* option = new OptionButton(LayoutText(entry.text), frame);
     option->setObjectName(QString::fromLatin1(entry.name));
-    option->setGeometry(ToPixels(entry.rect));
+    option->setGeometry(VisualRect(*frame, ToPixels(entry.rect)));
     option->setFont(MakeFont(entry.font));
     // A button fills its background from the Button role. Left unfilled, it shows the frame's
     // own colour without the rectangle the style would draw around it.

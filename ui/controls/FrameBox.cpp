@@ -3,6 +3,7 @@
 #include "ui/controls/FrameBox.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace ternio {
 
@@ -27,9 +28,12 @@ void FrameBox::paintEvent(QPaintEvent*) {
 
     const QString caption = title();
     if (!caption.isEmpty()) {
-        const QRect captionRect(kCaptionInset, 0,
-                                metrics.horizontalAdvance(caption) + 2 * kCaptionPadding,
-                                metrics.height());
+        // The caption sits at the start of the line: at its right end where the frame reads
+        // right to left.
+        const QRect captionRect = QStyle::visualRect(
+            layoutDirection(), rect(),
+            QRect(kCaptionInset, 0, metrics.horizontalAdvance(caption) + 2 * kCaptionPadding,
+                  metrics.height()));
         painter.fillRect(captionRect, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);

@@ -3,6 +3,7 @@
 #include "ui/controls/OptionButton.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace ternio {
 
@@ -22,8 +23,11 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF mark(1.5, (height() - kMarkDiameter) / 2.0 + 0.5, kMarkDiameter - 1,
-                      kMarkDiameter - 1);
+    // Mirrored where the button reads right to left: the mark on the right, the caption
+    // ending beside it.
+    const QRect markBox = QStyle::visualRect(
+        layoutDirection(), rect(), QRect(0, (height() - kMarkDiameter) / 2, kMarkDiameter, kMarkDiameter));
+    const QRectF mark = QRectF(markBox).adjusted(1.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(kMarkRing, 1));
     painter.setBrush(kMarkGround);
     painter.drawEllipse(mark);
@@ -37,10 +41,13 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     const int textLeft = kMarkDiameter + kTextGap;
-    const QRect textArea(textLeft, 0, width() - textLeft, height());
+    const QRect textArea =
+        QStyle::visualRect(layoutDirection(), rect(), QRect(textLeft, 0, width() - textLeft, height()));
     QRect drawn;
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text(),
-                     &drawn);
+    painter.drawText(textArea,
+                     static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)) |
+                         Qt::AlignVCenter | Qt::TextSingleLine,
+                     text(), &drawn);
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));

@@ -3,61 +3,140 @@
 #include "ui/desktop/Fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
+
+#include "translations/TextLanguage.h"
 
 namespace ternio {
 
 namespace {
 
+/// The families a face may be drawn in, best first, and its weight.
 struct FaceFamilies {
-    const char* wanted;
-    const char* standIn;  ///< installed by the set-up (fonts-comic-neue, fonts-lato)
+    std::array<const char*, 2> families;  ///< the second may be null
     QFont::Weight weight;
 };
 
+// Each face has one family per script. A text must be drawn by a single font: where a family
+// lacks a letter, the toolkit borrows it from another font in the middle of a word. So every
+// family here covers all the letters of the languages it serves, the Latin X, O, OK and
+// "Ternio" included, and the stand-ins after the face's own family are installed by the set-up.
 // Families are looked up by name rather than left to fontconfig's substitution, which can
 // answer a missing family with an unrelated one (a calligraphic italic for the comic face).
-FaceFamilies FamiliesOf(Face face) {
+FaceFamilies FamiliesOf(Face face, TextScript script) {
+    switch (script) {
+        case TextScript::Latin:
+            break;
+        case TextScript::ExtendedLatinAndCyrillic:
+            // Comic Neue has neither Cyrillic nor Turkish's ğ and İ; Andika, made for reading
+            // practice, has the same open hand.
+            if (face == Face::Comic) {
+                return {{"Comic Sans MS", "Andika"}, QFont::Normal};
+            }
+            break;
+        case TextScript::Arabic:
+            // Rounded and friendly in both its Arabic and its Latin letters, in four weights.
+            return {{"Lemonada"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+        case TextScript::Hebrew:
+            switch (face) {
+                case Face::Comic:
+                    return {{"Hadasim CLM"}, QFont::Normal};
+                case Face::HeavySans:
+                    return {{"Aharoni CLM"}, QFont::Bold};
+                case Face::WindowDefault:
+                    return {{"Miriam CLM"}, QFont::Normal};
+            }
+            break;
+        case TextScript::SimplifiedChinese:
+            return {{"Noto Sans CJK SC"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+        case TextScript::TraditionalChinese:
+            return {{"Noto Sans CJK TC"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+        case TextScript::Japanese:
+            return {{"Noto Sans CJK JP"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+        case TextScript::Korean:
+            // The rounded square Hangul suits the comic hand; Noto draws the rest.
+            if (face == Face::Comic) {
+                return {{"NanumSquareRound"}, QFont::Normal};
+            }
+            return {{"Noto Sans CJK KR"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+    }
     switch (face) {
         case Face::Comic:
-            return {"Comic Sans MS", "Comic Neue", QFont::Normal};
+            return {{"Comic Sans MS", "Comic Neue"}, QFont::Normal};
         case Face::HeavySans:
-            return {"Arial Black", "Lato", QFont::Black};
+            return {{"Arial Black", "Lato"}, QFont::Black};
         case Face::WindowDefault:
             // The desktop's own sans is too wide for the scoreboard captions at most sizes, and
             // varies from one desktop to the next.
-            return {"Lato", "Lato", QFont::Normal};
+            break;
     }
-    return {"Lato", "Lato", QFont::Normal};
+    return {{"Lato"}, QFont::Normal};
 }
 
-// The families of all faces, looked up once: asking the font database about a missing family
-// makes it resolve the name through fontconfig's substitution rules, which is slow.
-const QString& FamilyOf(Face face) {
-    static const std::array<QString, 3> chosen = [] {
-        const QStringList installed = QFontDatabase::families();
-        std::array<QString, 3> families;
-        for (const Face each : {Face::Comic, Face::HeavySans, Face::WindowDefault}) {
-            const FaceFamilies names = FamiliesOf(each);
-            const QString wanted = QString::fromLatin1(names.wanted);
-            families.at(static_cast<std::size_t>(each)) =
-                installed.contains(wanted) ? wanted : QString::fromLatin1(names.standIn);
+// The first installed family of a face, looked up once for each script: asking the font
+// database about a missing family makes it resolve the name through fontconfig's substitution
+// rules, which is slow. Where none is installed the last one is asked for all the same.
+QString FamilyOf(Face face, TextScript script) {
+    static const QStringList installed = QFontDatabase::families();
+    static QHash<int, QString> chosen;
+    const int key = static_cast<int>(script) * 8 + static_cast<int>(face);
+    const auto found = chosen.constFind(key);
+    if (found != chosen.constEnd()) {
+        return *found;
+    }
+    QString family;
+    for (const char* name : FamiliesOf(face, script).families) {
+        if (name == nullptr) {
+            break;
         }
-        return families;
-    }();
-    return chosen.at(static_cast<std::size_t>(face));
+        family = QString::fromLatin1(name);
+        if (installed.contains(family)) {
+            break;
+        }
+    }
+    chosen.insert(key, family);
+    return family;
 }
 
 }  // namespace
 
-QFont MakeFont(const FontStyle& entry) {
-    const FaceFamilies families = FamiliesOf(entry.face);
-    QFont font(FamilyOf(entry.face));
+TextScript ScriptOf(const QLocale& language) {
+    switch (language.script()) {
+        case QLocale::CyrillicScript:
+            return TextScript::ExtendedLatinAndCyrillic;
+        case QLocale::ArabicScript:
+            return TextScript::Arabic;
+        case QLocale::HebrewScript:
+            return TextScript::Hebrew;
+        case QLocale::SimplifiedHanScript:
+            return TextScript::SimplifiedChinese;
+        case QLocale::TraditionalHanScript:
+            return TextScript::TraditionalChinese;
+        case QLocale::JapaneseScript:
+            return TextScript::Japanese;
+        case QLocale::KoreanScript:
+            return TextScript::Korean;
+        default:
+            break;
+    }
+    return language.language() == QLocale::Turkish ? TextScript::ExtendedLatinAndCyrillic
+                                                   : TextScript::Latin;
+}
+
+QFont MakeFont(const FontStyle& entry, const QLocale& language) {
+    const TextScript script = ScriptOf(language);
+    const QFont::Weight weight = FamiliesOf(entry.face, script).weight;
+    QFont font(FamilyOf(entry.face, script));
     font.setPointSizeF(entry.points);
-    font.setWeight(entry.bold && families.weight == QFont::Normal ? QFont::Bold : families.weight);
+    font.setWeight(entry.bold && weight == QFont::Normal ? QFont::Bold : weight);
     return font;
+}
+
+QFont MakeFont(const FontStyle& entry) {
+    return MakeFont(entry, TextLanguage());
 }
 
 }  // namespace ternio

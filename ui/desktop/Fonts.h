@@ -1,15 +1,35 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// Fonts of the layout, with the free stand-ins used where the named families are missing.
+// Fonts of the layout, in families that cover the script of the language the texts are in,
+// with the free stand-ins used where the named families are missing.
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 
 #include "ui/controls/ControlLayout.h"
 
 namespace ternio {
 
-/// The font for a layout entry: the face's own family when installed, else its stand-in.
+/// The groups of languages that share their fonts.
+enum class TextScript {
+    Latin,
+    ExtendedLatinAndCyrillic,  ///< Cyrillic, and Latin letters the comic stand-in lacks
+    Arabic,
+    Hebrew,
+    SimplifiedChinese,
+    TraditionalChinese,
+    Japanese,
+    Korean,
+};
+
+/// Which fonts a language's texts are drawn in.
+[[nodiscard]] TextScript ScriptOf(const QLocale& language);
+
+/// The font for a layout entry in the given language.
+[[nodiscard]] QFont MakeFont(const FontStyle& entry, const QLocale& language);
+
+/// The font for a layout entry in the language the game's texts are in.
 [[nodiscard]] QFont MakeFont(const FontStyle& entry);
 
 }  // namespace ternio

@@ -11,7 +11,7 @@ namespace ternio {
 
 namespace {
 
-// The cells row by row from the top left, each with its mark.
+// The places on the screen row by row from the top left, each with its mark.
 const std::array<const char*, kCellCount> kNamesWithMark{
     //: A cell as a screen reader names it, the top row's left cell, holding a mark: %1 is X or O.
     //: Heard, never shown.
@@ -131,23 +131,23 @@ const std::array<const char*, kCellCount> kTaken{
     //: Heard, never shown.
     QT_TRANSLATE_NOOP("Cells", "Bottom right is taken.")};
 
-QString Translated(const std::array<const char*, kCellCount>& texts, int cell) {
-    return QCoreApplication::translate("Cells", texts.at(static_cast<std::size_t>(cell)));
+QString Translated(const std::array<const char*, kCellCount>& texts, int place) {
+    return QCoreApplication::translate("Cells", texts.at(static_cast<std::size_t>(place)));
 }
 
 }  // namespace
 
-QString CellName(int cell, const QString& mark) {
-    return mark.isEmpty() ? Translated(kNamesWhenFree, cell)
-                          : Translated(kNamesWithMark, cell).arg(mark);
+QString CellName(int place, const QString& mark) {
+    return mark.isEmpty() ? Translated(kNamesWhenFree, place)
+                          : Translated(kNamesWithMark, place).arg(mark);
 }
 
-QString MoveSentence(int cell, const QString& mark) {
-    return Translated(kMoves, cell).arg(mark);
+QString MoveSentence(int place, const QString& mark) {
+    return Translated(kMoves, place).arg(mark);
 }
 
-QString TakenSentence(int cell) {
-    return Translated(kTaken, cell);
+QString TakenSentence(int place) {
+    return Translated(kTaken, place);
 }
 
 }  // namespace ternio

@@ -8,13 +8,15 @@
 
 namespace ternio {
 
+// Each takes the cell's place on the screen (see ScreenPlaces.h), which is what its name says.
+
 /// The cell's accessible name: "Top left, X", or "Top left, empty" for a free cell.
-[[nodiscard]] QString CellName(int cell, const QString& mark);
+[[nodiscard]] QString CellName(int place, const QString& mark);
 
 /// A move: "X top left."
-[[nodiscard]] QString MoveSentence(int cell, const QString& mark);
+[[nodiscard]] QString MoveSentence(int place, const QString& mark);
 
 /// Why a move did nothing: "Top left is taken."
-[[nodiscard]] QString TakenSentence(int cell);
+[[nodiscard]] QString TakenSentence(int place);
 
 }  // namespace ternio

@@ -6,12 +6,16 @@
 #include <optional>
 
 #include "game/BoardTypes.h"
+#include "ui/windows/ScreenPlaces.h"
 
 namespace ternio {
 
-/// Main keyboard: 1 is the top left cell, 9 the bottom right. Keypad: the digits lie as the
-/// cells do, 7 8 9 on the top row and 1 2 3 on the bottom row. Other digits play nothing.
-[[nodiscard]] constexpr std::optional<CellIndex> CellForDigit(int digit, bool keypad) {
+/// Main keyboard: the cells in reading order, 1 the first cell of the top row and 9 the last of
+/// the bottom row (the top left and bottom right cells, or top right and bottom left where the
+/// window reads right to left). Keypad: the digits lie as the cells do on the screen, 7 8 9 on
+/// the top row from left to right and 1 2 3 on the bottom row. Other digits play nothing.
+[[nodiscard]] constexpr std::optional<CellIndex> CellForDigit(int digit, bool keypad,
+                                                              bool rightToLeft = false) {
     if (digit < 1 || digit > 9) {
         return std::nullopt;
     }
@@ -20,7 +24,7 @@ namespace ternio {
         return static_cast<CellIndex>(index);
     }
     const int row = 2 - index / 3;
-    return static_cast<CellIndex>(row * 3 + index % 3);
+    return static_cast<CellIndex>(PlaceOnScreen(row * 3 + index % 3, rightToLeft));
 }
 
 }  // namespace ternio

@@ -18,6 +18,7 @@
 #include "ui/access/Announcer.h"
 #include "ui/controls/CellLabel.h"
 #include "ui/controls/ControlFactory.h"
+#include "ui/controls/Mirroring.h"
 #include "ui/controls/WinLineOverlay.h"
 #include "ui/desktop/WaylandWindowStates.h"
 #include "ui/windows/CellNames.h"
@@ -25,6 +26,7 @@
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/KeyboardCells.h"
+#include "ui/windows/ScreenPlaces.h"
 #include "ui/windows/WindowTitles.h"
 #include "ui/windows/modTernio.h"
 
@@ -76,12 +78,16 @@ frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
 
 frmTernio::~frmTernio() = default;
 
+int frmTernio::PlaceOf(int cell) const {
+    return PlaceOnScreen(cell, isRightToLeft());
+}
+
 void frmTernio::CreateControls() {
     CreateLabel(this, gamelayout::kTitleLabel);
 
     for (std::size_t index = 0; index < lblBox.size(); ++index) {
         auto* cell = new CellLabel(QColor(gamelayout::kCellBorder), this);
-        cell->setAccessibleName(CellName(static_cast<int>(index), QString()));
+        cell->setAccessibleName(CellName(PlaceOf(static_cast<int>(index)), QString()));
         ApplyLabelLayout(*cell, gamelayout::CellLayout(index));
         cell->setObjectName(QStringLiteral("lblBox(%1)").arg(index));
         connect(cell, &CellLabel::clicked, this,
@@ -94,7 +100,8 @@ void frmTernio::CreateControls() {
     std::array<QLineF, kLineCount> lines;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const gamelayout::LineLayout& entry = gamelayout::kWinLines.at(line);
-        lines.at(line) = QLineF(ToPixels(entry.from), ToPixels(entry.to));
+        lines.at(line) = QLineF(VisualPoint(*this, ToPixels(entry.from)),
+                                VisualPoint(*this, ToPixels(entry.to)));
     }
     linWin = new WinLineOverlay(
         lines, {QColor(gamelayout::kWinLineColour), gamelayout::kWinLineWidthPixels}, this);
@@ -168,7 +175,7 @@ void frmTernio::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
-        if (const auto cell = CellForDigit(key - Qt::Key_0, keypad)) {
+        if (const auto cell = CellForDigit(key - Qt::Key_0, keypad, isRightToLeft())) {
             lblBox_Click(*cell);
             return;
         }
@@ -186,7 +193,7 @@ void frmTernio::lblBox_Click(int Index) {
         Narrate(tr("The game is over. Press %1 to play again.")
                     .arg(playAgain.toString(QKeySequence::NativeText)));
     } else if (!CellText(cell).empty()) {
-        Narrate(TakenSentence(Index));
+        Narrate(TakenSentence(PlaceOf(Index)));
     }
     m_game.lblBox_Click(cell);
     SpeakNarration();
@@ -279,7 +286,7 @@ void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
     const QString mark = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     CellLabel* label = lblBox.at(static_cast<std::size_t>(cell));
     label->setText(mark);
-    label->setAccessibleName(CellName(cell, mark));
+    label->setAccessibleName(CellName(PlaceOf(cell), mark));
 }
 
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
@@ -296,7 +303,7 @@ void frmTernio::SetLabelText(LabelId label, std::string_view text) {
     const QFontMetrics metrics = banner->fontMetrics();
     const int above = std::max(0, -metrics.boundingRect(banner->text()).top() - metrics.ascent());
     banner->setContentsMargins(0, above, 0, 0);
-    banner->setGeometry(ToPixels(gamelayout::kBanner.rect).adjusted(0, -above, 0, 0));
+    banner->setGeometry(VisualRect(*this, ToPixels(gamelayout::kBanner.rect)).adjusted(0, -above, 0, 0));
 }
 
 // Visibility here is the label's own flag, as the rules see it, whether or not the window
@@ -337,8 +344,8 @@ void frmTernio::GameStarted(Opener /*opener*/) {
 }
 
 void frmTernio::MarkPlaced(CellIndex cell, std::string_view mark) {
-    Narrate(
-        MoveSentence(cell, QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()))));
+    Narrate(MoveSentence(PlaceOf(cell),
+                         QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()))));
 }
 
 void frmTernio::GameEnded(GameResult result, LineIndex /*line*/) {

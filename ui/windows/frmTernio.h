@@ -64,6 +64,8 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
     void tmrFlash_Timer();
 
     void CreateControls();
+    /// The cell's place on the screen, which its spoken name says.
+    int PlaceOf(int cell) const;
 
     /// Notes what a screen reader should hear of the event being handled.
     void Narrate(const QString& phrase);

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Ternio developers
+// Where each cell of the board lies on the screen. The cells are numbered row by row in the
+// window's reading order; a window that reads right to left is mirrored, so there cell 0 is the
+// top right one.
+#pragma once
+
+namespace ternio {
+
+/// The cell's place on the screen, numbered row by row from the top left: the cell itself in a
+/// window that reads left to right, the cell across the middle column in one that reads right to
+/// left. Mapping a place back to its cell is the same step.
+[[nodiscard]] constexpr int PlaceOnScreen(int cell, bool rightToLeft) {
+    constexpr int kColumns = 3;
+    return rightToLeft ? cell / kColumns * kColumns + (kColumns - 1 - cell % kColumns) : cell;
+}
+
+}  // namespace ternio
