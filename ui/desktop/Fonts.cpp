@@ -31,15 +31,16 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
         case TextScript::Latin:
             break;
         case TextScript::ExtendedLatinAndCyrillic:
-            // Comic Neue has neither Cyrillic nor Turkish's ğ and İ; Andika, made for reading
-            // practice, has the same open hand.
+            // Comic Neue has no Cyrillic and lacks letters of some Latin alphabets; Andika,
+            // made for reading practice, has the same open hand.
             if (face == Face::Comic) {
                 return {{"Comic Sans MS", "Andika"}, QFont::Normal};
             }
             break;
         case TextScript::Arabic:
-            // Rounded and friendly in both its Arabic and its Latin letters, in four weights.
-            return {{"Lemonada"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+            // An open, informal hand in both its Arabic (Persian letters included) and its
+            // Latin letters, with a true bold.
+            return {{"Harmattan"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::Hebrew:
             switch (face) {
                 case Face::Comic:
@@ -47,7 +48,7 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
                 case Face::HeavySans:
                     return {{"Aharoni CLM"}, QFont::Bold};
                 case Face::WindowDefault:
-                    return {{"Miriam CLM"}, QFont::Normal};
+                    return {{"Simple CLM"}, QFont::Normal};
             }
             break;
         case TextScript::SimplifiedChinese:
@@ -122,8 +123,14 @@ TextScript ScriptOf(const QLocale& language) {
         default:
             break;
     }
-    return language.language() == QLocale::Turkish ? TextScript::ExtendedLatinAndCyrillic
-                                                   : TextScript::Latin;
+    // Comic Neue lacks Turkish's ğ and İ and Latvian's ģ, ķ, ļ and ņ.
+    switch (language.language()) {
+        case QLocale::Turkish:
+        case QLocale::Latvian:
+            return TextScript::ExtendedLatinAndCyrillic;
+        default:
+            return TextScript::Latin;
+    }
 }
 
 QFont MakeFont(const FontStyle& entry, const QLocale& language) {
