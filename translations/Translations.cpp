@@ -23,6 +23,10 @@ const QString kBuiltIn = QStringLiteral(":/i18n");
 // in their order, its language and region ("pt_BR"), then its language alone ("pt"). Qt's own
 // search shortens "pt-Latn-BR" to "pt" before it tries "pt_BR", which would give a Brazilian
 // the Portuguese of Portugal.
+//
+// Chinese has a file for each of its written forms, named after the region whose standard it
+// follows: Traditional characters (Hant) as written in Taiwan, Simplified (Hans) as in mainland
+// China. Hong Kong and Macau reach the first, Singapore the second.
 QStringList Candidates(const QLocale& locale) {
     QStringList names;
     for (const QString& language : locale.uiLanguages()) {
@@ -30,6 +34,11 @@ QStringList Candidates(const QLocale& locale) {
         const QString& code = parts.first();
         if (parts.size() > 1 && parts.last().size() != 4) {  // four letters name a script
             names << code + QLatin1Char('_') + parts.last();
+        }
+        if (code == QLatin1String("zh") && parts.contains(QLatin1String("Hant"))) {
+            names << QStringLiteral("zh_TW");
+        } else if (code == QLatin1String("zh") && parts.contains(QLatin1String("Hans"))) {
+            names << QStringLiteral("zh_CN");
         }
         names << code;
     }

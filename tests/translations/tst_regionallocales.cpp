@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // Which built-in translation each locale reaches: a region's locale its language's file,
-// European Portuguese its own and Brazilian Portuguese its own, and English locales none.
+// European Portuguese its own and Brazilian Portuguese its own, each Chinese locale the file of
+// its written form, Norwegian the Bokmål file, and English locales none.
 #include <QtTest>
 
 #include <QLocale>
@@ -38,7 +39,43 @@ void RegionalLocalesTest::localeReachesItsLanguage_data() {
                                                           {"pl_PL", "ternio_pl"},
                                                           {"pt_PT", "ternio_pt"},
                                                           {"pt_AO", "ternio_pt"},
-                                                          {"pt_BR", "ternio_pt_BR"}};
+                                                          {"pt_BR", "ternio_pt_BR"},
+                                                          {"ar_EG", "ternio_ar"},
+                                                          {"ar_SA", "ternio_ar"},
+                                                          {"ar_MA", "ternio_ar"},
+                                                          {"bg_BG", "ternio_bg"},
+                                                          {"ca_ES", "ternio_ca"},
+                                                          {"ca_AD", "ternio_ca"},
+                                                          {"cs_CZ", "ternio_cs"},
+                                                          {"da_DK", "ternio_da"},
+                                                          {"fa_IR", "ternio_fa"},
+                                                          {"fa_AF", "ternio_fa"},
+                                                          {"fi_FI", "ternio_fi"},
+                                                          {"gd_GB", "ternio_gd"},
+                                                          {"he_IL", "ternio_he"},
+                                                          {"hr_HR", "ternio_hr"},
+                                                          {"hr_BA", "ternio_hr"},
+                                                          {"hu_HU", "ternio_hu"},
+                                                          {"ja_JP", "ternio_ja"},
+                                                          {"ko_KR", "ternio_ko"},
+                                                          {"lv_LV", "ternio_lv"},
+                                                          {"nb_NO", "ternio_nb"},
+                                                          {"no_NO", "ternio_nb"},
+                                                          {"nn_NO", "ternio_nn"},
+                                                          {"ru_RU", "ternio_ru"},
+                                                          {"ru_UA", "ternio_ru"},
+                                                          {"ru_KZ", "ternio_ru"},
+                                                          {"sk_SK", "ternio_sk"},
+                                                          {"sv_SE", "ternio_sv"},
+                                                          {"sv_FI", "ternio_sv"},
+                                                          {"tr_TR", "ternio_tr"},
+                                                          {"tr_CY", "ternio_tr"},
+                                                          {"uk_UA", "ternio_uk"},
+                                                          {"zh_CN", "ternio_zh_CN"},
+                                                          {"zh_SG", "ternio_zh_CN"},
+                                                          {"zh_TW", "ternio_zh_TW"},
+                                                          {"zh_HK", "ternio_zh_TW"},
+                                                          {"zh_MO", "ternio_zh_TW"}};
     for (const auto& [locale, file] : rows) {
         QTest::newRow(locale) << QString::fromLatin1(locale) << QString::fromLatin1(file);
     }
