@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The real program on a real X server with a real window manager: both windows appear centred
 // with their frames, a game played with real mouse clicks shows on screen as it should, only a
-// Yes ends it, and the window stays on a screen that shrinks.
+// Yes ends it, the window stays on a screen that shrinks, and a right-to-left language mirrors
+// both windows.
 #include <QtTest>
 
 #include <QDir>
@@ -142,7 +143,9 @@ class RealDisplayTest : public QObject {
     void aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt();
     void aShrinkingScreenKeepsTheGameWindowOnIt();
     void ownColoursUnderADarkScheme();
-    void aGermanSessionShowsGerman();
+    void aSessionInAnotherLanguageShowsIt_data();
+    void aSessionInAnotherLanguageShowsIt();
+    void aHebrewSessionMirrorsBothWindows();
 };
 
 // What every case relies on: the layout the tests read and the program's German catalogue.
@@ -584,27 +587,37 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
     QVERIFY2(quit.isEmpty(), qPrintable(quit));
 }
 
-// Under a German session the windows, their titles, the boxes and the question speak German on
-// the real screen, the titles read from the program's own German catalogue (the game window's
-// title is the game's name). It can remake docs/german.png.
-void RealDisplayTest::aGermanSessionShowsGerman() {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QString newGame = TitleIn(titles::kNewGame, german);
-    const QString quitTitle = TitleIn(titles::kQuit, german);
-    QVERIFY(newGame != kNewGameTitle && quitTitle != kQuitTitle);
+// Under a German or a Japanese session the windows, their titles, the boxes and the question
+// speak the language on the real screen, the titles read from the program's own catalogue (the
+// game window's title is the game's name). It can remake docs/german.png and japanese.png.
+void RealDisplayTest::aSessionInAnotherLanguageShowsIt_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("german.png");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP.UTF-8") << QStringLiteral("japanese.png");
+}
+
+void RealDisplayTest::aSessionInAnotherLanguageShowsIt() {
+    QFETCH(QString, lang);
+    QFETCH(QString, picture);
+    const QLocale language(lang.section('.', 0, 0));
+    const QString welcomeTitle = TitleIn(titles::kWelcome, language);
+    const QString newGame = TitleIn(titles::kNewGame, language);
+    const QString quitTitle = TitleIn(titles::kQuit, language);
+    QVERIFY(welcomeTitle != kWelcomeTitle && newGame != kNewGameTitle && quitTitle != kQuitTitle);
 
     XSession session;
     const QString problem = session.Start(QSize(1280, 1024));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    RunningGame game(session, InLanguage(session, QStringLiteral("de_DE.UTF-8")));
-    const auto welcome =
-        game.WaitForWindow(QStringLiteral("Willkommen bei Ternio"), kProgramStartMs);
-    QVERIFY2(welcome, qPrintable(game.Missing("the welcome window")));
+    RunningGame game(session, InLanguage(session, lang));
+    const auto welcome = game.WaitForWindow(welcomeTitle, kProgramStartMs);
+    QVERIFY2(welcome, qPrintable(game.Missing("the translated welcome window")));
     const QRect welcomeRect = *session.ClientRect(*welcome);
+    QTest::qWait(300);
     const QImage welcomeShot = session.Screenshot();
     QVERIFY(session.Key(*welcome, QStringLiteral("Return")));
     const auto box = game.WaitForWindow(newGame);
-    QVERIFY2(box, qPrintable(game.Missing("the German \"New Game\" box")));
+    QVERIFY2(box, qPrintable(game.Missing("the translated \"New Game\" box")));
     QVERIFY(!session.FindWindow(kNewGameTitle));
     QVERIFY(session.Key(*box, QStringLiteral("Return")));
     const auto window = game.WaitForWindow(kGameTitle);
@@ -615,12 +628,90 @@ void RealDisplayTest::aGermanSessionShowsGerman() {
     if (const auto shots = ScreenshotFolder()) {
         const QImage both =
             SideBySide(welcomeShot.copy(welcomeRect), gameShot.copy(outer), QColor(255, 255, 255));
-        QVERIFY(both.save(shots->filePath("german.png")));
+        QVERIFY(both.save(shots->filePath(picture)));
     }
-    // The close box asks in German; Quit's German access key is another letter than Q.
+    // The close box asks in the language, whatever letter its Quit button's access key is.
     QVERIFY(session.Key(*window, QStringLiteral("alt+F4")));
     const auto quit = game.WaitForWindow(quitTitle);
-    QVERIFY2(quit, qPrintable(game.Missing("the German quit question")));
+    QVERIFY2(quit, qPrintable(game.Missing("the translated quit question")));
+    QVERIFY(session.Key(*quit, QStringLiteral("Return")));
+    const QString ended = game.WaitForEnd();
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
+}
+
+// Hebrew reads right to left: both windows come mirrored, x' = width - x - w for each control,
+// and the digit 1 plays the first cell in reading order, the top right one.
+void RealDisplayTest::aHebrewSessionMirrorsBothWindows() {
+    const QLocale hebrew(QLocale::Hebrew, QLocale::Israel);
+    const QString welcomeTitle = TitleIn(titles::kWelcome, hebrew);
+    const QString newGame = TitleIn(titles::kNewGame, hebrew);
+    const QString quitTitle = TitleIn(titles::kQuit, hebrew);
+    QVERIFY(welcomeTitle != kWelcomeTitle && newGame != kNewGameTitle);
+    const auto mirrored = [](const QRect& rect, int width) {
+        return QRect(width - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
+    };
+
+    XSession session;
+    const QString problem = session.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session, InLanguage(session, QStringLiteral("he_IL.UTF-8")));
+    const auto welcome = game.WaitForWindow(welcomeTitle, kProgramStartMs);
+    QVERIFY2(welcome, qPrintable(game.Missing("the Hebrew welcome window")));
+    const QRect welcomeRect = *session.ClientRect(*welcome);
+    QTest::qWait(300);
+    const QImage welcomeShot = session.Screenshot();
+    // The chosen option's dot lies in the first option's mirrored place, on the right.
+    const QColor dot(0, 0, 0);
+    const int welcomeWidth = WelcomeSize().width();
+    QVERIFY2(RegionHas(welcomeShot,
+                       mirrored(OptionRect(0), welcomeWidth).translated(welcomeRect.topLeft()),
+                       dot, 16),
+             "no chosen option at the right");
+    QVERIFY2(!RegionHas(welcomeShot, OptionRect(0).translated(welcomeRect.topLeft()), dot, 16),
+             "a chosen option at the left");
+    QVERIFY(session.Key(*welcome, QStringLiteral("Return")));
+
+    const auto box = game.WaitForWindow(newGame);
+    QVERIFY2(box, qPrintable(game.Missing("the Hebrew \"New Game\" box")));
+    QVERIFY(session.Key(*box, QStringLiteral("Return")));
+    const auto window = game.WaitForWindow(kGameTitle);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    const QRect outer = *session.SettledOuterRect(*window);
+    const QRect client = *session.ClientRect(*window);
+    const int width = GameSize().width();
+    const auto onScreen = [&client, &mirrored, width](const QRect& rect) {
+        return mirrored(rect, width).translated(client.topLeft());
+    };
+    // The buttons stand at their mirrored places, the ground at their unmirrored ones.
+    QTest::qWait(300);
+    QImage shot = session.Screenshot();
+    const QColor buttonFace(ternio::gamelayout::kPlayAgainButton.background);
+    for (const QRect& button : {PlayAgainRect(), QuitRect()}) {
+        QVERIFY(RegionHas(shot, QRect(onScreen(button).center(), QSize(2, 2)), buttonFace));
+        QVERIFY(!RegionHas(shot, QRect(button.translated(client.topLeft()).center(), QSize(2, 2)),
+                           buttonFace));
+    }
+    // The digit 1 plays the top right cell, the 3 the top left one; each unless taken first.
+    for (const auto& [key, cell] : {std::pair{"1", 0}, std::pair{"3", 2}}) {
+        const QRect place = onScreen(CellRect(cell));
+        const QRect markArea(place.center() - QPoint(20, 20), QSize(40, 40));
+        if (RegionHas(session.Screenshot(), markArea, kYellow)) {
+            continue;
+        }
+        QVERIFY(session.Key(*window, QString::fromLatin1(key)));
+        QVERIFY2(WaitFor([&] { return RegionHas(session.Screenshot(), markArea, kYellow); }),
+                 key);
+    }
+    QTest::qWait(300);
+    shot = session.Screenshot();
+    if (const auto shots = ScreenshotFolder()) {
+        const QImage both =
+            SideBySide(welcomeShot.copy(welcomeRect), shot.copy(outer), QColor(255, 255, 255));
+        QVERIFY(both.save(shots->filePath("hebrew.png")));
+    }
+    QVERIFY(session.Key(*window, QStringLiteral("alt+F4")));
+    const auto quit = game.WaitForWindow(quitTitle);
+    QVERIFY2(quit, qPrintable(game.Missing("the Hebrew quit question")));
     QVERIFY(session.Key(*quit, QStringLiteral("Return")));
     const QString ended = game.WaitForEnd();
     QVERIFY2(ended.isEmpty(), qPrintable(ended));
