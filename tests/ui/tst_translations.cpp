@@ -50,7 +50,7 @@ QStringList MixedFonts(const QWidget& control, const QString& text) {
 /// The ink of a text whose line starts at top, against the control's height.
 QStringList InkOverflow(const QWidget& control, const QString& text, int top) {
     const QFontMetrics metrics = control.fontMetrics();
-    const QRect ink = metrics.boundingRect(text).translated(0, top + metrics.ascent());
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, top + metrics.ascent());
     if (text.isEmpty() || (ink.top() >= 0 && ink.bottom() < control.height())) {
         return {};
     }

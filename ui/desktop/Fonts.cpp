@@ -31,10 +31,10 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
         case TextScript::Latin:
             break;
         case TextScript::ExtendedLatinAndCyrillic:
-            // Comic Neue has no Cyrillic and lacks letters of some Latin alphabets; Andika,
-            // made for reading practice, has the same open hand.
+            // Comic Neue has no Cyrillic and lacks letters of some Latin alphabets; the
+            // rounded Comfortaa has them all, in about the same height.
             if (face == Face::Comic) {
-                return {{"Comic Sans MS", "Andika"}, QFont::Normal};
+                return {{"Comic Sans MS", "Comfortaa"}, QFont::Normal};
             }
             break;
         case TextScript::Arabic:

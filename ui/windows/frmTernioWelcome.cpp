@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/frmTernioWelcome.h"
 
+#include "ui/desktop/Fonts.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +43,10 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     KeepNormalSizeOnWayland(*this);
     KeepOnScreen(*this);
     InstallDesktopKeys(*this);
+    // Every control has a font of its own. The window's is the frame's, which the frame measures
+    // its caption in as soon as it is made: in the desktop's font that would cost the start
+    // another font, drawn nowhere.
+    setFont(MakeFont(kFrame.font));
 
     CreateLabel(this, kWelcomeLabel);
 
