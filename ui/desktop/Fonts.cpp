@@ -38,9 +38,10 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
             }
             break;
         case TextScript::Arabic:
-            // An open, informal hand in both its Arabic (Persian letters included) and its
-            // Latin letters, with a true bold.
-            return {{"Harmattan"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+            // Arabic with Persian's letters, Latin of the same design and a true bold; of the
+            // Arabic fonts measured it is the quickest to shape, at half the cost of the more
+            // elaborate ones, which would show in the start-up.
+            return {{"DejaVu Sans"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::Hebrew:
             switch (face) {
                 case Face::Comic:
