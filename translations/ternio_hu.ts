@@ -295,7 +295,7 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation>Hogyan kell játszani a Ternióval?</translation>
+        <translation>Hogyan kell játszani a Ternióval</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
