@@ -320,7 +320,7 @@
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: играть снова, когда игра окончена.</translation>
+        <translation>%1: сыграть ещё раз, когда игра окончена.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
@@ -378,7 +378,7 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>&amp;Играть снова</translation>
+        <translation>&amp;Ещё раз</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -398,7 +398,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Выберите «X» или «O» и нажмите OK</translation>
+        <translation>Выберите X или O и нажмите OK</translation>
     </message>
     <message>
         <source>OK</source>
@@ -447,7 +447,7 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation>Игра окончена. Нажмите %1, чтобы играть снова.</translation>
+        <translation>Игра окончена. Нажмите %1, чтобы сыграть ещё раз.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
