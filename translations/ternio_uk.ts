@@ -320,7 +320,7 @@
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: грати знову, коли гру завершено.</translation>
+        <translation>%1: зіграти ще раз, коли гру завершено.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
@@ -378,7 +378,7 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>&amp;Грати знову</translation>
+        <translation>&amp;Ще раз</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -398,7 +398,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Виберіть «X» або «O» та натисніть OK</translation>
+        <translation>Оберіть X або O та натисніть OK</translation>
     </message>
     <message>
         <source>OK</source>
@@ -447,7 +447,7 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation>Гру завершено. Натисніть %1, щоб грати знову.</translation>
+        <translation>Гру завершено. Натисніть %1, щоб зіграти ще раз.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
@@ -465,7 +465,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>Виберіть «X» або «O» та натисніть OK. Вибрано: %1.</translation>
+        <translation>Оберіть «X» або «O» та натисніть OK. Обрано: %1.</translation>
     </message>
 </context>
 </TS>
