@@ -6,182 +6,182 @@
     <message>
         <source>Top left, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вверху слева, %1</translation>
     </message>
     <message>
         <source>Top, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вверху посередине, %1</translation>
     </message>
     <message>
         <source>Top right, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вверху справа, %1</translation>
     </message>
     <message>
         <source>Left, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посередине слева, %1</translation>
     </message>
     <message>
         <source>Centre, %1</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В центре, %1</translation>
     </message>
     <message>
         <source>Right, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посередине справа, %1</translation>
     </message>
     <message>
         <source>Bottom left, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу слева, %1</translation>
     </message>
     <message>
         <source>Bottom, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу посередине, %1</translation>
     </message>
     <message>
         <source>Bottom right, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу справа, %1</translation>
     </message>
     <message>
         <source>Top left, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вверху слева, пусто</translation>
     </message>
     <message>
         <source>Top, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вверху посередине, пусто</translation>
     </message>
     <message>
         <source>Top right, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вверху справа, пусто</translation>
     </message>
     <message>
         <source>Left, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посередине слева, пусто</translation>
     </message>
     <message>
         <source>Centre, empty</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В центре, пусто</translation>
     </message>
     <message>
         <source>Right, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посередине справа, пусто</translation>
     </message>
     <message>
         <source>Bottom left, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу слева, пусто</translation>
     </message>
     <message>
         <source>Bottom, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу посередине, пусто</translation>
     </message>
     <message>
         <source>Bottom right, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу справа, пусто</translation>
     </message>
     <message>
         <source>%1 top left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 вверху слева.</translation>
     </message>
     <message>
         <source>%1 top.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 вверху посередине.</translation>
     </message>
     <message>
         <source>%1 top right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 вверху справа.</translation>
     </message>
     <message>
         <source>%1 left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 посередине слева.</translation>
     </message>
     <message>
         <source>%1 centre.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the board. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 в центре.</translation>
     </message>
     <message>
         <source>%1 right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 посередине справа.</translation>
     </message>
     <message>
         <source>%1 bottom left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 внизу слева.</translation>
     </message>
     <message>
         <source>%1 bottom.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 внизу посередине.</translation>
     </message>
     <message>
         <source>%1 bottom right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 внизу справа.</translation>
     </message>
     <message>
         <source>Top left is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка вверху слева занята.</translation>
     </message>
     <message>
         <source>Top is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка вверху посередине занята.</translation>
     </message>
     <message>
         <source>Top right is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка вверху справа занята.</translation>
     </message>
     <message>
         <source>Left is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка посередине слева занята.</translation>
     </message>
     <message>
         <source>Centre is taken.</source>
         <extracomment>Said when a key or a click chooses the middle cell of the board, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка в центре занята.</translation>
     </message>
     <message>
         <source>Right is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка посередине справа занята.</translation>
     </message>
     <message>
         <source>Bottom left is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка внизу слева занята.</translation>
     </message>
     <message>
         <source>Bottom is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка внизу посередине занята.</translation>
     </message>
     <message>
         <source>Bottom right is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка внизу справа занята.</translation>
     </message>
 </context>
 <context>
@@ -189,62 +189,62 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>крестики;нолики;крестики-нолики;настольная игра;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Крестики-нолики</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра за X или O против компьютера на поле три на три клетки</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Крестики-нолики против компьютера</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ternio&#xa0;— небольшая настольная игра для одного человека. Вы играете за X или O против компьютера на поле три на три клетки. Побеждает тот, кто первым заполнит своим знаком ряд, столбец или диагональ; если поле заполнено, а такой линии нет, это ничья.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Право первого хода в каждой игре разыгрывается жребием. Компьютер сразу отвечает на каждый ход, а табло с момента запуска считает сыгранные игры, победы, поражения и ничьи.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Управление мышью или клавиатурой: каждой клетке соответствует цифровая клавиша.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка программ чтения с экрана: каждая клетка сообщает, где она находится и что в ней стоит.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чёткое изображение на экранах с высокой плотностью пикселей.</translation>
     </message>
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Победа над компьютером</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
         <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбор между X и O</translation>
     </message>
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Первый выпуск: игра за X или O против компьютера мышью или с клавиатуры, с программой чтения с экрана, на 32 языках; правила и клавиши&#xa0;— по F1.</translation>
     </message>
 </context>
 <context>
@@ -252,42 +252,42 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход из Ternio</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти из Ternio?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
         <extracomment>The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point font, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПОБЕДА!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
         <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПОРАЖЕНИЕ!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
         <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>НИЧЬЯ!!!</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>Title of the box that says who moves first, at the start of every game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>I will go first this time.</source>
         <extracomment>The text of the box that opens a game, in the computer&apos;s words: it moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На этот раз первый ход мой.</translation>
     </message>
     <message>
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На этот раз первый ход ваш.</translation>
     </message>
 </context>
 <context>
@@ -295,62 +295,62 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как играть в Ternio</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заполните своим знаком ряд, столбец или диагональ раньше компьютера; если поле заполнено, а такой линии нет, это ничья.</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>The help box&apos;s heading before the list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>От 1 до 9: поставить знак в клетку в порядке чтения; 1&#xa0;— клетка вверху слева, 9&#xa0;— внизу справа.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой блок, от 1 до 9: поставить знак в клетку по расположению клавиш на цифровом блоке; 7 8 9&#xa0;— верхний ряд, 1 2 3&#xa0;— нижний.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: сыграть ещё раз, когда игра окончена.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 или %2: выйти из Ternio после подтверждения.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter или Пробел: нажать кнопку, находящуюся в фокусе.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1: показать эту справку.</translation>
     </message>
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе Ternio</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1, свободная программа под лицензией MIT.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя страница: %1</translation>
     </message>
 </context>
 <context>
@@ -358,52 +358,52 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно игр:</translation>
     </message>
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Побед:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поражений:</translation>
     </message>
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ничьих:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ещё раз</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выйти</translation>
     </message>
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Ternio</translation>
     </message>
     <message>
         <source>Welcome to Ternio!</source>
         <extracomment>The welcome window&apos;s heading: 321 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Ternio!</translation>
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите X или O и нажмите OK</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -411,17 +411,17 @@
     <message>
         <source>OK</source>
         <extracomment>The button that closes the box saying who moves first. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with yes; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with no; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 <context>
@@ -429,17 +429,17 @@
     <message>
         <source>ternio: cannot connect to a display</source>
         <extracomment>Printed on the terminal when there is no display to show the game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: не удалось подключиться к дисплею</translation>
     </message>
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: не удалось запуститься на платформе «%1»: %2</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
         <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: %1=&quot;%2&quot; не учитывается: коэффициенты масштабирования должны быть положительными числами; игра запускается в масштабе 1</translation>
     </message>
 </context>
 <context>
@@ -447,17 +447,17 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена. Нажмите %1, чтобы сыграть ещё раз.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажимайте клавиши от 1 до 9, чтобы поставить знак в клетку; клетки нумеруются по рядам, начиная с клетки вверху слева.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно игр: %1, побед: %2, поражений: %3, ничьих: %4.</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите «X» или «O» и нажмите OK. Выбрано: %1.</translation>
     </message>
 </context>
 </TS>
