@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-lato")
 # Qt's own texts (Yes, No) in the person's language, and the fonts of the scripts the Latin
 # fonts lack: Cyrillic and Turkish, Arabic and Persian, Hebrew, Chinese, Japanese and Korean.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, fonts-comfortaa, fonts-dejavu-core, culmus, fonts-noto-cjk, fonts-nanum")
+    "qt6-translations-l10n, fonts-comfortaa, fonts-cantarell, fonts-dejavu-core, culmus, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Ternio is a small desktop board game: you play X or O against the computer\n\
 on a board of three by three cells. Who moves first is drawn at random for\n\

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // Translators get whole sentences and give them back whole: every message of every language is
-// translated, keeps its arguments, and the code never re-cases a translated text or puts one
-// translated text inside another.
+// translated, keeps its arguments, the toolkit's own texts are the toolkit's words, and the code
+// never re-cases a translated text or puts one translated text inside another.
 #include <QtTest>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace {
@@ -66,6 +70,8 @@ class SentencesTest : public QObject {
   private slots:
     void everyMessageIsTranslatedWhole_data();
     void everyMessageIsTranslatedWhole();
+    void toolkitTextsAreTheToolkitsOwn_data();
+    void toolkitTextsAreTheToolkitsOwn();
     void noTranslatedTextIsRecasedOrNested();
 };
 
@@ -91,6 +97,38 @@ void SentencesTest::everyMessageIsTranslatedWhole() {
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The toolkit's own texts (the boxes' buttons, the layout direction) say what the toolkit's
+// translation says, where it has one; the direction is the language's.
+void SentencesTest::toolkitTextsAreTheToolkitsOwn_data() {
+    everyMessageIsTranslatedWhole_data();
+}
+
+void SentencesTest::toolkitTextsAreTheToolkitsOwn() {
+    QFETCH(QString, path);
+    const QString language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    QTranslator toolkit;
+    const bool hasOwn = toolkit.load(QStringLiteral("qtbase_") + language,
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    int compared = 0;
+    for (const Message& message : ReadMessages(path)) {
+        if (message.context == QLatin1String("QGuiApplication")) {
+            QCOMPARE(message.source, QStringLiteral("QT_LAYOUT_DIRECTION"));
+            QCOMPARE(message.translation, QLocale(language).textDirection() == Qt::RightToLeft
+                                              ? QStringLiteral("RTL")
+                                              : QStringLiteral("LTR"));
+            ++compared;
+        }
+        if (message.context != QLatin1String("QPlatformTheme") || !hasOwn) {
+            continue;
+        }
+        const QString own = toolkit.translate("QPlatformTheme", qPrintable(message.source));
+        if (!own.isEmpty()) {
+            QCOMPARE(message.translation, own);
+        }
+    }
+    QCOMPARE(compared, 1);
 }
 
 // Read off the program's sources: a translated text followed by a change of case, or an

@@ -23,6 +23,8 @@
 #include "translations/TextLanguage.h"
 #include "tests/ui/TestMarks.h"
 #include "ui/desktop/Application.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/HowToPlayBox.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
@@ -33,6 +35,8 @@ namespace {
 
 /// Room a button's face leaves its caption on each side, inside the border.
 constexpr int kButtonPadding = 4;
+/// How far a mark's middle may lie from where the Latin comic face puts it, in pixels.
+constexpr int kMarkDrift = 6;
 /// Where the frame's caption starts and how much it is padded (see the frame's painting).
 constexpr int kFrameCaptionRoom = 8 + 2 * 2;
 
@@ -184,6 +188,18 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
          {std::initializer_list<int>{0, 8, 6, 7}, std::initializer_list<int>{1, 2, 3},
           std::initializer_list<int>{4, 8, 1, 6, 5}}) {
         play(clicks);
+        // The marks sit in their cells where they do in the Latin face, give or take a little.
+        const auto* cell = game.findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(clicks.begin()[0]));
+        const auto markMiddle = [&cell](const QFontMetrics& metrics) {
+            return metrics.ascent() + metrics.tightBoundingRect(cell->text()).center().y();
+        };
+        const int latin = markMiddle(QFontMetrics(
+            MakeFont(gamelayout::kCellFont, QLocale(QLocale::English)), cell));
+        if (std::abs(markMiddle(cell->fontMetrics()) - latin) > kMarkDrift) {
+            faults << QStringLiteral("%1 \"%2\": its middle %3 px from the Latin face's")
+                          .arg(cell->objectName(), cell->text())
+                          .arg(markMiddle(cell->fontMetrics()) - latin);
+        }
         faults << InkOverflow(*banner, banner->text(), banner->contentsRect().top())
                << MixedFonts(*banner, banner->text());
         keepShot(game, QStringLiteral("game-%1").arg(clicks.size()));

@@ -22,6 +22,9 @@ struct FontStyle {
     Face face;
     qreal points;
     bool bold = false;
+    /// The text is one of the marks, X or O, which are the game's pieces rather than words: drawn
+    /// in the Latin face in every language, so that they sit in their cells alike.
+    bool marks = false;
 };
 
 inline constexpr QRgb kYellow = qRgb(255, 255, 0);

@@ -30,11 +30,19 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
     switch (script) {
         case TextScript::Latin:
             break;
-        case TextScript::ExtendedLatinAndCyrillic:
-            // Comic Neue has no Cyrillic and lacks letters of some Latin alphabets; the
-            // rounded Comfortaa has them all, in about the same height.
+        case TextScript::ExtendedLatin:
+            // Comic Neue lacks letters of some Latin alphabets; the rounded Comfortaa has them
+            // all, in about the same height.
             if (face == Face::Comic) {
                 return {{"Comic Sans MS", "Comfortaa"}, QFont::Normal};
+            }
+            break;
+        case TextScript::Cyrillic:
+            // Comic Neue has no Cyrillic, and Comfortaa's lower case takes the Bulgarian forms
+            // (its т looks like an m) that read oddly in Russian and Ukrainian; Cantarell's
+            // open, friendly hand has the upright forms.
+            if (face == Face::Comic) {
+                return {{"Comic Sans MS", "Cantarell"}, QFont::Normal};
             }
             break;
         case TextScript::Arabic:
@@ -59,10 +67,6 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
         case TextScript::Japanese:
             return {{"Noto Sans CJK JP"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::Korean:
-            // The rounded square Hangul suits the comic hand; Noto draws the rest.
-            if (face == Face::Comic) {
-                return {{"NanumSquareRound"}, QFont::Normal};
-            }
             return {{"Noto Sans CJK KR"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
     }
     switch (face) {
@@ -108,7 +112,7 @@ QString FamilyOf(Face face, TextScript script) {
 TextScript ScriptOf(const QLocale& language) {
     switch (language.script()) {
         case QLocale::CyrillicScript:
-            return TextScript::ExtendedLatinAndCyrillic;
+            return TextScript::Cyrillic;
         case QLocale::ArabicScript:
             return TextScript::Arabic;
         case QLocale::HebrewScript:
@@ -124,11 +128,11 @@ TextScript ScriptOf(const QLocale& language) {
         default:
             break;
     }
-    // Comic Neue lacks Turkish's ğ and İ and Latvian's ģ, ķ, ļ and ņ.
+    // Comic Neue lacks Turkish's ğ and İ, and Latvian's long vowels and its ģ, ķ, ļ and ņ.
     switch (language.language()) {
         case QLocale::Turkish:
         case QLocale::Latvian:
-            return TextScript::ExtendedLatinAndCyrillic;
+            return TextScript::ExtendedLatin;
         default:
             return TextScript::Latin;
     }
@@ -144,7 +148,7 @@ QFont MakeFont(const FontStyle& entry, const QLocale& language) {
 }
 
 QFont MakeFont(const FontStyle& entry) {
-    return MakeFont(entry, TextLanguage());
+    return MakeFont(entry, entry.marks ? QLocale(QLocale::English) : TextLanguage());
 }
 
 }  // namespace ternio

@@ -14,7 +14,8 @@ namespace ternio {
 /// The groups of languages that share their fonts.
 enum class TextScript {
     Latin,
-    ExtendedLatinAndCyrillic,  ///< Cyrillic, and Latin letters the comic stand-in lacks
+    ExtendedLatin,  ///< Latin letters the comic stand-in lacks
+    Cyrillic,
     Arabic,
     Hebrew,
     SimplifiedChinese,
@@ -29,7 +30,8 @@ enum class TextScript {
 /// The font for a layout entry in the given language.
 [[nodiscard]] QFont MakeFont(const FontStyle& entry, const QLocale& language);
 
-/// The font for a layout entry in the language the game's texts are in.
+/// The font for a layout entry in the language the game's texts are in; the marks' in the Latin
+/// face.
 [[nodiscard]] QFont MakeFont(const FontStyle& entry);
 
 }  // namespace ternio

@@ -41,7 +41,7 @@ inline constexpr std::array<TwipPoint, kCellCount> kCellOrigins{{
 inline constexpr TwipSize kCellSize{2355, 1455};
 inline constexpr QRgb kCellBackground = qRgb(192, 0, 0);
 inline constexpr QRgb kCellBorder = kBlack;
-inline constexpr FontStyle kCellFont{Face::Comic, 48};
+inline constexpr FontStyle kCellFont{Face::Comic, 48, false, true};
 
 constexpr LabelLayout CellLayout(std::size_t index) {
     const TwipPoint origin = kCellOrigins.at(index);
