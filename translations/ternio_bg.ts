@@ -398,7 +398,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>Изберете „X“ или „O“ и натиснете „Добре“</translation>
+        <translation>Изберете „X“ или „O“, после „Добре“</translation>
     </message>
     <message>
         <source>OK</source>

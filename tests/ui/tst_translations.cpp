@@ -37,8 +37,10 @@ namespace {
 constexpr int kButtonPadding = 4;
 /// How far a mark's middle may lie from where the Latin comic face puts it, in pixels.
 constexpr int kMarkDrift = 6;
-/// Where the frame's caption starts and how much it is padded (see the frame's painting).
-constexpr int kFrameCaptionRoom = 8 + 2 * 2;
+/// What the frame keeps beside its caption: the inset where the caption starts, as much at the
+/// other end so that the frame's corner shows there too, and the caption's padding (see the
+/// frame's painting).
+constexpr int kFrameCaptionRoom = 2 * 8 + 2 * 2;
 
 /// A text drawn in more than one font, or in another than its control's.
 QStringList MixedFonts(const QWidget& control, const QString& text) {
