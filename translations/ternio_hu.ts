@@ -398,7 +398,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>„X” vagy „O”? Válasszon, és kattintson az OK-ra</translation>
+        <translation>„X” vagy „O”? Ha döntött, kattintson az OK-ra</translation>
     </message>
     <message>
         <source>OK</source>
@@ -465,7 +465,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>„X” vagy „O”? Válasszon, és kattintson az OK-ra. Kiválasztva: %1.</translation>
+        <translation>„X” vagy „O”? Ha döntött, kattintson az OK-ra. Kiválasztva: %1.</translation>
     </message>
 </context>
 </TS>

@@ -398,7 +398,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation>「X」か「O」を選んで OK を押してください</translation>
+        <translation>「X」か「O」を選び OK を押してください</translation>
     </message>
     <message>
         <source>OK</source>
