@@ -6,182 +6,182 @@
     <message>
         <source>Top left, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعلى اليسار، %1</translation>
     </message>
     <message>
         <source>Top, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعلى الوسط، %1</translation>
     </message>
     <message>
         <source>Top right, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعلى اليمين، %1</translation>
     </message>
     <message>
         <source>Left, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط اليسار، %1</translation>
     </message>
     <message>
         <source>Centre, %1</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوسط، %1</translation>
     </message>
     <message>
         <source>Right, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط اليمين، %1</translation>
     </message>
     <message>
         <source>Bottom left, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليسار، %1</translation>
     </message>
     <message>
         <source>Bottom, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل الوسط، %1</translation>
     </message>
     <message>
         <source>Bottom right, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليمين، %1</translation>
     </message>
     <message>
         <source>Top left, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعلى اليسار، فارغة</translation>
     </message>
     <message>
         <source>Top, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعلى الوسط، فارغة</translation>
     </message>
     <message>
         <source>Top right, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعلى اليمين، فارغة</translation>
     </message>
     <message>
         <source>Left, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط اليسار، فارغة</translation>
     </message>
     <message>
         <source>Centre, empty</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوسط، فارغة</translation>
     </message>
     <message>
         <source>Right, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط اليمين، فارغة</translation>
     </message>
     <message>
         <source>Bottom left, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليسار، فارغة</translation>
     </message>
     <message>
         <source>Bottom, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل الوسط، فارغة</translation>
     </message>
     <message>
         <source>Bottom right, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليمين، فارغة</translation>
     </message>
     <message>
         <source>%1 top left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في أعلى اليسار.</translation>
     </message>
     <message>
         <source>%1 top.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في أعلى الوسط.</translation>
     </message>
     <message>
         <source>%1 top right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في أعلى اليمين.</translation>
     </message>
     <message>
         <source>%1 left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في وسط اليسار.</translation>
     </message>
     <message>
         <source>%1 centre.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the board. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في الوسط.</translation>
     </message>
     <message>
         <source>%1 right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في وسط اليمين.</translation>
     </message>
     <message>
         <source>%1 bottom left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في أسفل اليسار.</translation>
     </message>
     <message>
         <source>%1 bottom.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في أسفل الوسط.</translation>
     </message>
     <message>
         <source>%1 bottom right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في أسفل اليمين.</translation>
     </message>
     <message>
         <source>Top left is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة أعلى اليسار مشغولة.</translation>
     </message>
     <message>
         <source>Top is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة أعلى الوسط مشغولة.</translation>
     </message>
     <message>
         <source>Top right is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة أعلى اليمين مشغولة.</translation>
     </message>
     <message>
         <source>Left is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة وسط اليسار مشغولة.</translation>
     </message>
     <message>
         <source>Centre is taken.</source>
         <extracomment>Said when a key or a click chooses the middle cell of the board, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة الوسط مشغولة.</translation>
     </message>
     <message>
         <source>Right is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة وسط اليمين مشغولة.</translation>
     </message>
     <message>
         <source>Bottom left is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة أسفل اليسار مشغولة.</translation>
     </message>
     <message>
         <source>Bottom is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة أسفل الوسط مشغولة.</translation>
     </message>
     <message>
         <source>Bottom right is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانة أسفل اليمين مشغولة.</translation>
     </message>
 </context>
 <context>
@@ -189,62 +189,62 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إكس أو;تيك تاك تو;ثلاثة في صف;لعبة لوحية;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إكس أو</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العب بعلامة X أو O ضد الحاسوب على لوحة من ثلاث خانات في ثلاث</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إكس أو ضد الحاسوب</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏Ternio لعبة لوحية صغيرة لشخص واحد. تلعب بعلامة X أو O ضد الحاسوب على لوحة من ثلاث خانات في ثلاث، والفائز من يملأ أولًا صفًّا أو عمودًا أو قطرًا بعلامته، وإن امتلأت اللوحة دون خطّ كهذا فالنتيجة تعادل.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تحدّد القرعة في كل جولة من يبدأ. ويردّ الحاسوب على كل نقلة فورًا، وتَعُدّ لوحة النتائج منذ التشغيل الجولات ومرّات الفوز والخسارة والتعادل.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللعب بالفأرة أو بلوحة المفاتيح: لكل خانة مفتاح رقم يلعب فيها.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متوافقة مع قارئات الشاشة: كل خانة تُعلن موضعها وما فيها.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض واضح وحادّ على الشاشات عالية الكثافة.</translation>
     </message>
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جولة انتهت بالفوز</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
         <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختيار X أو O</translation>
     </message>
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدارة الأولى: العب بعلامة X أو O ضد الحاسوب بالفأرة أو بلوحة المفاتيح أو بقارئ شاشة، بـ32 لغة، مع القواعد والمفاتيح على F1.</translation>
     </message>
 </context>
 <context>
@@ -252,42 +252,42 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء Ternio</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًّا إنهاء اللعبة؟</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
         <extracomment>The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point font, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لقد فزت!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
         <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لقد خسرت!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
         <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعادل!!!</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>Title of the box that says who moves first, at the start of every game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جولة جديدة</translation>
     </message>
     <message>
         <source>I will go first this time.</source>
         <extracomment>The text of the box that opens a game, in the computer&apos;s words: it moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هذه المرّة البداية لي.</translation>
     </message>
     <message>
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هذه المرّة البداية لك.</translation>
     </message>
 </context>
 <context>
@@ -295,62 +295,62 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طريقة لعب Ternio</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>املأ صفًّا أو عمودًا أو قطرًا بعلامتك قبل أن يسبقك الحاسوب إلى ذلك؛ وإن امتلأت اللوحة دون خطّ كهذا فالنتيجة تعادل.</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>The help box&apos;s heading before the list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من 1 إلى 9: العب في الخانات بترتيب القراءة، من 1 في أعلى اليمين إلى 9 في أسفل اليسار.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الأرقام من 1 إلى 9: العب في الخانات حسب مواضع المفاتيح على لوحة الأرقام، فالصف العلوي 7 و8 و9 من اليسار إلى اليمين، والصف السفلي 1 و2 و3.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1: العب مجدّدًا بعد انتهاء الجولة.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1 أو %2: أنهِ اللعبة بعد سؤال للتأكيد.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح Enter أو المسافة: اضغط الزرّ الذي عليه التركيز.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏F1: اعرض هذه المساعدة.</translation>
     </message>
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عن Ternio</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدارة %1، برمجيّة حرّة برخصة MIT.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموقع: %1</translation>
     </message>
 </context>
 <context>
@@ -358,52 +358,52 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الجولات:</translation>
     </message>
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفوز:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخسارة:</translation>
     </message>
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التعادل:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العب &amp;مجدّدًا</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;نهِ</translation>
     </message>
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Ternio</translation>
     </message>
     <message>
         <source>Welcome to Ternio!</source>
         <extracomment>The welcome window&apos;s heading: 321 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Ternio!</translation>
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر «X» أو «O» ثم انقر OK</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -411,17 +411,17 @@
     <message>
         <source>OK</source>
         <extracomment>The button that closes the box saying who moves first. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with yes; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with no; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا</translation>
     </message>
 </context>
 <context>
@@ -429,17 +429,17 @@
     <message>
         <source>ternio: cannot connect to a display</source>
         <extracomment>Printed on the terminal when there is no display to show the game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: تعذّر الاتصال بخادم عرض</translation>
     </message>
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: تعذّر البدء على المنصّة «%1»: %2</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
         <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: سيُتجاهل %1=&quot;%2&quot;: يجب أن تكون معاملات التحجيم أعدادًا موجبة؛ ستبدأ اللعبة بالمقياس 1</translation>
     </message>
 </context>
 <context>
@@ -447,17 +447,17 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهت الجولة. اضغط %1 للّعب مجدّدًا.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط من 1 إلى 9 للّعب في خانة، صفًّا صفًّا بدءًا من أعلى اليمين.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الجولات: %1، الفوز: %2، الخسارة: %3، التعادل: %4.</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر «X» أو «O» ثم انقر OK. المحدّد الآن: %1.</translation>
     </message>
 </context>
 </TS>

@@ -6,182 +6,182 @@
     <message>
         <source>Top left, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بالا سمت چپ، %۱</translation>
     </message>
     <message>
         <source>Top, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بالا وسط، %۱</translation>
     </message>
     <message>
         <source>Top right, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بالا سمت راست، %۱</translation>
     </message>
     <message>
         <source>Left, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط سمت چپ، %۱</translation>
     </message>
     <message>
         <source>Centre, %1</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط، %۱</translation>
     </message>
     <message>
         <source>Right, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط سمت راست، %۱</translation>
     </message>
     <message>
         <source>Bottom left, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایین سمت چپ، %۱</translation>
     </message>
     <message>
         <source>Bottom, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایین وسط، %۱</translation>
     </message>
     <message>
         <source>Bottom right, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایین سمت راست، %۱</translation>
     </message>
     <message>
         <source>Top left, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بالا سمت چپ، خالی</translation>
     </message>
     <message>
         <source>Top, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بالا وسط، خالی</translation>
     </message>
     <message>
         <source>Top right, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بالا سمت راست، خالی</translation>
     </message>
     <message>
         <source>Left, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط سمت چپ، خالی</translation>
     </message>
     <message>
         <source>Centre, empty</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط، خالی</translation>
     </message>
     <message>
         <source>Right, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وسط سمت راست، خالی</translation>
     </message>
     <message>
         <source>Bottom left, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایین سمت چپ، خالی</translation>
     </message>
     <message>
         <source>Bottom, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایین وسط، خالی</translation>
     </message>
     <message>
         <source>Bottom right, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایین سمت راست، خالی</translation>
     </message>
     <message>
         <source>%1 top left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در بالا سمت چپ.</translation>
     </message>
     <message>
         <source>%1 top.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در بالا وسط.</translation>
     </message>
     <message>
         <source>%1 top right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در بالا سمت راست.</translation>
     </message>
     <message>
         <source>%1 left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در وسط سمت چپ.</translation>
     </message>
     <message>
         <source>%1 centre.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the board. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در وسط.</translation>
     </message>
     <message>
         <source>%1 right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در وسط سمت راست.</translation>
     </message>
     <message>
         <source>%1 bottom left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در پایین سمت چپ.</translation>
     </message>
     <message>
         <source>%1 bottom.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در پایین وسط.</translation>
     </message>
     <message>
         <source>%1 bottom right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%۱ در پایین سمت راست.</translation>
     </message>
     <message>
         <source>Top left is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ بالا سمت چپ پر است.</translation>
     </message>
     <message>
         <source>Top is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ بالا وسط پر است.</translation>
     </message>
     <message>
         <source>Top right is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ بالا سمت راست پر است.</translation>
     </message>
     <message>
         <source>Left is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ وسط سمت چپ پر است.</translation>
     </message>
     <message>
         <source>Centre is taken.</source>
         <extracomment>Said when a key or a click chooses the middle cell of the board, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ وسط پر است.</translation>
     </message>
     <message>
         <source>Right is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ وسط سمت راست پر است.</translation>
     </message>
     <message>
         <source>Bottom left is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ پایین سمت چپ پر است.</translation>
     </message>
     <message>
         <source>Bottom is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ پایین وسط پر است.</translation>
     </message>
     <message>
         <source>Bottom right is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خانهٔ پایین سمت راست پر است.</translation>
     </message>
 </context>
 <context>
@@ -189,62 +189,62 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوز;بازی دوز;ایکس او;سه در یک ردیف;بازی صفحه‌ای;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی دوز</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>با X یا O روی صفحه‌ای سه در سه در برابر رایانه بازی کنید</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوز در برابر رایانه</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏Ternio یک بازی صفحه‌ای کوچک و یک‌نفره است. شما با X یا O روی صفحه‌ای با سه در سه خانه در برابر رایانه بازی می‌کنید؛ هر کس زودتر یک سطر، یک ستون یا یک قطر را با علامت خود پر کند برنده است، و اگر صفحه بدون چنین خطی پر شود، بازی مساوی است.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>در هر بازی، قرعه تعیین می‌کند چه کسی شروع کند. رایانه بی‌درنگ به هر حرکت پاسخ می‌دهد و جدول امتیاز از هنگام اجرا، بازی‌ها و بردها و باخت‌ها و مساوی‌ها را می‌شمارد.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی با موشی یا صفحه‌کلید: هر کلید عددی یک خانه را بازی می‌کند.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سازگار با صفحه‌خوان‌ها: هر خانه جای خود و محتوایش را اعلام می‌کند.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نمایش واضح روی نمایشگرهای با تراکم بالا.</translation>
     </message>
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی‌ای که برده شده است</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
         <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب X یا O</translation>
     </message>
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نخستین نسخه: بازی با X یا O در برابر رایانه، با موشی یا صفحه‌کلید یا با صفحه‌خوان، به ۳۲ زبان، با قواعد و کلیدها روی F1.</translation>
     </message>
 </context>
 <context>
@@ -252,42 +252,42 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج از Ternio</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آیا واقعاً می‌خواهید خارج شوید؟</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
         <extracomment>The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point font, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بردید!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
         <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>باختید!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
         <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مساوی شد!!!</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>Title of the box that says who moves first, at the start of every game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی جدید</translation>
     </message>
     <message>
         <source>I will go first this time.</source>
         <extracomment>The text of the box that opens a game, in the computer&apos;s words: it moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>این بار من شروع می‌کنم.</translation>
     </message>
     <message>
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>این بار شما شروع می‌کنید.</translation>
     </message>
 </context>
 <context>
@@ -295,62 +295,62 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>روش بازی Ternio</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پیش از رایانه، یک سطر، یک ستون یا یک قطر را با علامت خود پر کنید؛ اگر صفحه بدون چنین خطی پر شود، بازی مساوی است.</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>The help box&apos;s heading before the list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کلیدها</translation>
     </message>
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>۱ تا ۹: بازی در خانه‌ها به ترتیب خواندن؛ ۱ خانهٔ بالا سمت راست و ۹ خانهٔ پایین سمت چپ است.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صفحه‌کلید عددی ۱ تا ۹: بازی در خانه‌ها بر اساس جای کلیدها روی صفحه‌کلید عددی؛ ردیف بالا از چپ به راست ۷ و ۸ و ۹ است و ردیف پایین ۱ و ۲ و ۳.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1: بازی دوباره، پس از پایان بازی.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1 یا %2: خروج، پس از پرسش تأیید.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کلید Enter یا فاصله: فشردن دکمه‌ای که تمرکز روی آن است.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏F1: نمایش این راهنما.</translation>
     </message>
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Ternio</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ %1، نرم‌افزار آزاد با مجوز MIT.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وب‌سایت: %1</translation>
     </message>
 </context>
 <context>
@@ -358,52 +358,52 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی‌ها:</translation>
     </message>
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>برد:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>باخت:</translation>
     </message>
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مساوی:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی &amp;دوباره</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خ&amp;روج</translation>
     </message>
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>به Ternio خوش آمدید</translation>
     </message>
     <message>
         <source>Welcome to Ternio!</source>
         <extracomment>The welcome window&apos;s heading: 321 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بیایید Ternio بازی کنیم!</translation>
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>علامت «X» یا «O» را برگزینید و OK را بزنید</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -411,17 +411,17 @@
     <message>
         <source>OK</source>
         <extracomment>The button that closes the box saying who moves first. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with yes; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بله</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with no; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نه</translation>
     </message>
 </context>
 <context>
@@ -429,17 +429,17 @@
     <message>
         <source>ternio: cannot connect to a display</source>
         <extracomment>Printed on the terminal when there is no display to show the game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: اتصال به نمایشگر ممکن نیست</translation>
     </message>
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: اجرا روی سکوی «%1» ممکن نیست: %2</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
         <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: %1=&quot;%2&quot; نادیده گرفته شد: ضریب‌های مقیاس باید عددهای مثبت باشند؛ بازی با مقیاس ۱ آغاز می‌شود</translation>
     </message>
 </context>
 <context>
@@ -447,17 +447,17 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی تمام شد. برای بازی دوباره %1 را فشار دهید.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>برای بازی در یک خانه، کلیدهای ۱ تا ۹ را فشار دهید؛ ردیف به ردیف، از بالا سمت راست.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازی‌ها: %1، برد: %2، باخت: %3، مساوی: %4.</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>علامت «X» یا «O» را برگزینید و OK را بزنید. %1 انتخاب شده است.</translation>
     </message>
 </context>
 </TS>

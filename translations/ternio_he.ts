@@ -6,182 +6,182 @@
     <message>
         <source>Top left, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למעלה משמאל, %1</translation>
     </message>
     <message>
         <source>Top, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למעלה באמצע, %1</translation>
     </message>
     <message>
         <source>Top right, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למעלה מימין, %1</translation>
     </message>
     <message>
         <source>Left, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>באמצע משמאל, %1</translation>
     </message>
     <message>
         <source>Centre, %1</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>במרכז, %1</translation>
     </message>
     <message>
         <source>Right, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>באמצע מימין, %1</translation>
     </message>
     <message>
         <source>Bottom left, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למטה משמאל, %1</translation>
     </message>
     <message>
         <source>Bottom, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למטה באמצע, %1</translation>
     </message>
     <message>
         <source>Bottom right, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למטה מימין, %1</translation>
     </message>
     <message>
         <source>Top left, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למעלה משמאל, ריקה</translation>
     </message>
     <message>
         <source>Top, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למעלה באמצע, ריקה</translation>
     </message>
     <message>
         <source>Top right, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למעלה מימין, ריקה</translation>
     </message>
     <message>
         <source>Left, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>באמצע משמאל, ריקה</translation>
     </message>
     <message>
         <source>Centre, empty</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>במרכז, ריקה</translation>
     </message>
     <message>
         <source>Right, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>באמצע מימין, ריקה</translation>
     </message>
     <message>
         <source>Bottom left, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למטה משמאל, ריקה</translation>
     </message>
     <message>
         <source>Bottom, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למטה באמצע, ריקה</translation>
     </message>
     <message>
         <source>Bottom right, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למטה מימין, ריקה</translation>
     </message>
     <message>
         <source>%1 top left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 למעלה משמאל.</translation>
     </message>
     <message>
         <source>%1 top.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 למעלה באמצע.</translation>
     </message>
     <message>
         <source>%1 top right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 למעלה מימין.</translation>
     </message>
     <message>
         <source>%1 left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 באמצע משמאל.</translation>
     </message>
     <message>
         <source>%1 centre.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the board. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 במרכז.</translation>
     </message>
     <message>
         <source>%1 right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 באמצע מימין.</translation>
     </message>
     <message>
         <source>%1 bottom left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 למטה משמאל.</translation>
     </message>
     <message>
         <source>%1 bottom.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 למטה באמצע.</translation>
     </message>
     <message>
         <source>%1 bottom right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 למטה מימין.</translation>
     </message>
     <message>
         <source>Top left is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת למעלה משמאל תפוסה.</translation>
     </message>
     <message>
         <source>Top is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת למעלה באמצע תפוסה.</translation>
     </message>
     <message>
         <source>Top right is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת למעלה מימין תפוסה.</translation>
     </message>
     <message>
         <source>Left is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת באמצע משמאל תפוסה.</translation>
     </message>
     <message>
         <source>Centre is taken.</source>
         <extracomment>Said when a key or a click chooses the middle cell of the board, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת במרכז תפוסה.</translation>
     </message>
     <message>
         <source>Right is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת באמצע מימין תפוסה.</translation>
     </message>
     <message>
         <source>Bottom left is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת למטה משמאל תפוסה.</translation>
     </message>
     <message>
         <source>Bottom is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת למטה באמצע תפוסה.</translation>
     </message>
     <message>
         <source>Bottom right is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת למטה מימין תפוסה.</translation>
     </message>
 </context>
 <context>
@@ -189,62 +189,62 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>איקס עיגול;איקס;עיגול;שלוש בשורה;משחק לוח;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>איקס עיגול</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>משחק ב־X או ב־O נגד המחשב על לוח של שלוש על שלוש</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>איקס עיגול נגד המחשב</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏Ternio הוא משחק לוח קטן למשתתף יחיד. משחקים ב־X או ב־O נגד המחשב על לוח של שלוש על שלוש משבצות; מי שממלא ראשון שורה, עמודה או אלכסון בסימן שלו מנצח, ולוח מלא בלי רצף כזה הוא תיקו.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בכל משחק נקבע בהגרלה מי פותח. המחשב עונה מיד על כל מהלך, ולוח התוצאות סופר מאז ההפעלה את המשחקים, הניצחונות, ההפסדים והתיקו.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>משחק בעכבר או במקלדת: כל מקש ספרה מסמן משבצת.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תמיכה בקוראי מסך: כל משבצת מכריזה על מקומה ועל תוכנה.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תצוגה חדה במסכים בצפיפות פיקסלים גבוהה.</translation>
     </message>
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>משחק שהסתיים בניצחון</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
         <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בחירה בין X ל־O</translation>
     </message>
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הגרסה הראשונה: משחק ב־X או ב־O נגד המחשב, בעכבר או במקלדת, גם עם קורא מסך, ב־32 שפות, והחוקים והמקשים ב־F1.</translation>
     </message>
 </context>
 <context>
@@ -252,42 +252,42 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יציאה מ־Ternio</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>האם ברצונך לצאת מהמשחק?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
         <extracomment>The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point font, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ניצחת!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
         <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הפסדת!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
         <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תיקו!!!</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>Title of the box that says who moves first, at the start of every game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>משחק חדש</translation>
     </message>
     <message>
         <source>I will go first this time.</source>
         <extracomment>The text of the box that opens a game, in the computer&apos;s words: it moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הפעם התור הראשון שלי.</translation>
     </message>
     <message>
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הפעם התור הראשון שלך.</translation>
     </message>
 </context>
 <context>
@@ -295,62 +295,62 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>איך משחקים ב־Ternio</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יש למלא שורה, עמודה או אלכסון בסימן שלך לפני שהמחשב יעשה זאת; לוח מלא בלי רצף כזה הוא תיקו.</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>The help box&apos;s heading before the list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מקשים</translation>
     </message>
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 עד 9: סימון המשבצות לפי סדר הקריאה, מ־1 למעלה מימין ועד 9 למטה משמאל.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המקלדת הנומרית, 1 עד 9: סימון המשבצות לפי מקום המקשים במקלדת הנומרית; השורה העליונה היא 7, 8, 9 משמאל לימין, והתחתונה 1, 2, 3.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1: משחק חוזר בסיום משחק.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1 או %2: יציאה, לאחר שאלת אישור.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏Enter או רווח: לחיצה על הכפתור שבמיקוד.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏F1: הצגת העזרה הזאת.</translation>
     </message>
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>על אודות Ternio</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>גרסה %1, תוכנה חופשית ברישיון MIT.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אתר הבית: %1</translation>
     </message>
 </context>
 <context>
@@ -358,52 +358,52 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>משחקים:</translation>
     </message>
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ניצחונות:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הפסדים:</translation>
     </message>
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תיקו:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;משחק חוזר</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;יציאה</translation>
     </message>
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ברוכים הבאים ל־Ternio</translation>
     </message>
     <message>
         <source>Welcome to Ternio!</source>
         <extracomment>The welcome window&apos;s heading: 321 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בואו נשחק ב־Ternio!</translation>
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יש לבחור „X” או „O” וללחוץ על OK</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -411,17 +411,17 @@
     <message>
         <source>OK</source>
         <extracomment>The button that closes the box saying who moves first. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with yes; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;כן</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with no; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;לא</translation>
     </message>
 </context>
 <context>
@@ -429,17 +429,17 @@
     <message>
         <source>ternio: cannot connect to a display</source>
         <extracomment>Printed on the terminal when there is no display to show the game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: לא ניתן להתחבר לתצוגה</translation>
     </message>
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: לא ניתן להפעיל את המשחק בפלטפורמה „%1”: %2</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
         <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: המשתנה %1=&quot;%2&quot; לא יושם: מקדמי קנה מידה חייבים להיות מספרים חיוביים; המשחק מתחיל בקנה מידה 1</translation>
     </message>
 </context>
 <context>
@@ -447,17 +447,17 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשחק נגמר. יש ללחוץ על %1 למשחק חוזר.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יש ללחוץ על 1 עד 9 כדי לסמן משבצת, שורה אחר שורה מלמעלה מימין.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>משחקים: %1, ניצחונות: %2, הפסדים: %3, תיקו: %4.</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יש לבחור „X” או „O” וללחוץ על OK. נבחר: %1.</translation>
     </message>
 </context>
 </TS>
