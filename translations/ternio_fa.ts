@@ -6,47 +6,47 @@
     <message>
         <source>Top left, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>بالا سمت چپ، %۱</translation>
+        <translation>بالا سمت چپ، %1</translation>
     </message>
     <message>
         <source>Top, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>بالا وسط، %۱</translation>
+        <translation>بالا وسط، %1</translation>
     </message>
     <message>
         <source>Top right, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>بالا سمت راست، %۱</translation>
+        <translation>بالا سمت راست، %1</translation>
     </message>
     <message>
         <source>Left, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>وسط سمت چپ، %۱</translation>
+        <translation>وسط سمت چپ، %1</translation>
     </message>
     <message>
         <source>Centre, %1</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>وسط، %۱</translation>
+        <translation>وسط، %1</translation>
     </message>
     <message>
         <source>Right, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>وسط سمت راست، %۱</translation>
+        <translation>وسط سمت راست، %1</translation>
     </message>
     <message>
         <source>Bottom left, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>پایین سمت چپ، %۱</translation>
+        <translation>پایین سمت چپ، %1</translation>
     </message>
     <message>
         <source>Bottom, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>پایین وسط، %۱</translation>
+        <translation>پایین وسط، %1</translation>
     </message>
     <message>
         <source>Bottom right, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>پایین سمت راست، %۱</translation>
+        <translation>پایین سمت راست، %1</translation>
     </message>
     <message>
         <source>Top left, empty</source>
@@ -96,47 +96,47 @@
     <message>
         <source>%1 top left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation>%۱ در بالا سمت چپ.</translation>
+        <translation>%1 در بالا سمت چپ.</translation>
     </message>
     <message>
         <source>%1 top.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation>%۱ در بالا وسط.</translation>
+        <translation>%1 در بالا وسط.</translation>
     </message>
     <message>
         <source>%1 top right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation>%۱ در بالا سمت راست.</translation>
+        <translation>%1 در بالا سمت راست.</translation>
     </message>
     <message>
         <source>%1 left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation>%۱ در وسط سمت چپ.</translation>
+        <translation>%1 در وسط سمت چپ.</translation>
     </message>
     <message>
         <source>%1 centre.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the board. Heard, never shown.</extracomment>
-        <translation>%۱ در وسط.</translation>
+        <translation>%1 در وسط.</translation>
     </message>
     <message>
         <source>%1 right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation>%۱ در وسط سمت راست.</translation>
+        <translation>%1 در وسط سمت راست.</translation>
     </message>
     <message>
         <source>%1 bottom left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation>%۱ در پایین سمت چپ.</translation>
+        <translation>%1 در پایین سمت چپ.</translation>
     </message>
     <message>
         <source>%1 bottom.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation>%۱ در پایین وسط.</translation>
+        <translation>%1 در پایین وسط.</translation>
     </message>
     <message>
         <source>%1 bottom right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation>%۱ در پایین سمت راست.</translation>
+        <translation>%1 در پایین سمت راست.</translation>
     </message>
     <message>
         <source>Top left is taken.</source>
@@ -397,13 +397,21 @@
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
-        <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
+        <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
         <translation>علامت «X» یا «O» را برگزینید و OK را بزنید</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in languages written left to right, &quot;RTL&quot; in those written right to left (such as Arabic, Hebrew and Persian): it mirrors the windows. The toolkit&apos;s own text.</extracomment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>

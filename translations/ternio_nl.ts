@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
-        <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
+        <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
         <translation>Kies ‘X’ of ‘O’ en klik op OK</translation>
     </message>
     <message>
@@ -404,6 +404,14 @@
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
         <translation>Welkom bij Ternio</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in languages written left to right, &quot;RTL&quot; in those written right to left (such as Arabic, Hebrew and Persian): it mirrors the windows. The toolkit&apos;s own text.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -397,13 +397,21 @@
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
-        <extracomment>Caption of the frame around the choice of mark: 257 pixels in a 9.75-point font. The marks X and O stay.</extracomment>
+        <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
         <translation>Vel «X» eller «O» og klikk på OK</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in languages written left to right, &quot;RTL&quot; in those written right to left (such as Arabic, Hebrew and Persian): it mirrors the windows. The toolkit&apos;s own text.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "ui/controls/ControlFactory.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
 
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/FrameBox.h"
@@ -29,7 +31,21 @@ void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
                           : ToPixels(entry.rect));
     label.setText(LayoutText(entry.text));
     label.setFont(MakeFont(entry.font));
-    label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    // Mirrored with the window, whatever the text: the toolkit would align a number or a Latin
+    // word by its own direction, away from the caption it belongs to.
+    const Qt::Alignment start =
+        label.isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+    label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : start));
+    // Some marks rise past the font's ascent, above the top edge where the text starts (the
+    // Arabic hamza and madda, the Hebrew lamed, accents on capitals): the label grows upward by
+    // as much, its text staying where the layout puts it.
+    const QFontMetrics metrics(label.font());
+    const int above =
+        std::max(0, -metrics.tightBoundingRect(label.text()).top() - metrics.ascent());
+    if (above > 0) {
+        label.setContentsMargins(0, above, 0, 0);
+        label.setGeometry(label.geometry().adjusted(0, -above, 0, 0));
+    }
     label.setTextFormat(Qt::PlainText);
     label.setFocusPolicy(Qt::NoFocus);
     SetColour(label, QPalette::WindowText, entry.textColour);

@@ -51,15 +51,9 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
             // elaborate ones, which would show in the start-up.
             return {{"DejaVu Sans"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::Hebrew:
-            switch (face) {
-                case Face::Comic:
-                    return {{"Hadasim CLM"}, QFont::Normal};
-                case Face::HeavySans:
-                    return {{"Aharoni CLM"}, QFont::Bold};
-                case Face::WindowDefault:
-                    return {{"Simple CLM"}, QFont::Normal};
-            }
-            break;
+            // The Hebrew faces made for Hebrew draw their Latin letters with serifs, which look
+            // out of place beside the board; DejaVu Sans has both in one sans design.
+            return {{"DejaVu Sans"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::SimplifiedChinese:
             return {{"Noto Sans CJK SC"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::TraditionalChinese:
