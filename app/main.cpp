@@ -12,9 +12,11 @@
 #include "translations/Translations.h"
 #include "ui/access/Accessibility.h"
 #include "ui/desktop/Application.h"
+#include "ui/desktop/FontPreparation.h"
 #include "ui/windows/frmTernioWelcome.h"
 
 int main(int /*argc*/, char* argv[]) {
+    ternio::StartReadingFonts();
     const ternio::PlatformChoice platform = ternio::ChoosePlatform(ternio::CurrentSession());
     if (platform.noDisplay) {
         ternio::SayCannotConnect();

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "translations/TextLanguage.h"
+#include "ui/desktop/FontPreparation.h"
 
 namespace ternio {
 
@@ -80,7 +81,10 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
 // database about a missing family makes it resolve the name through fontconfig's substitution
 // rules, which is slow. Where none is installed the last one is asked for all the same.
 QString FamilyOf(Face face, TextScript script) {
-    static const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = [] {
+        WaitForFonts();
+        return QFontDatabase::families();
+    }();
     static QHash<int, QString> chosen;
     const int key = static_cast<int>(script) * 8 + static_cast<int>(face);
     const auto found = chosen.constFind(key);
