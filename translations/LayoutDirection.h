@@ -11,6 +11,7 @@ namespace ternio::layoutdirection {
 
 //: "LTR" in languages written left to right, "RTL" in those written right to left (such as
 //: Arabic, Hebrew and Persian): it mirrors the windows. The toolkit's own text.
-inline constexpr const char* kDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+inline constexpr const char* kDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 }  // namespace ternio::layoutdirection

@@ -663,10 +663,10 @@ void RealDisplayTest::aHebrewSessionMirrorsBothWindows() {
     // The chosen option's dot lies in the first option's mirrored place, on the right.
     const QColor dot(0, 0, 0);
     const int welcomeWidth = WelcomeSize().width();
-    QVERIFY2(RegionHas(welcomeShot,
-                       mirrored(OptionRect(0), welcomeWidth).translated(welcomeRect.topLeft()),
-                       dot, 16),
-             "no chosen option at the right");
+    QVERIFY2(
+        RegionHas(welcomeShot,
+                  mirrored(OptionRect(0), welcomeWidth).translated(welcomeRect.topLeft()), dot, 16),
+        "no chosen option at the right");
     QVERIFY2(!RegionHas(welcomeShot, OptionRect(0).translated(welcomeRect.topLeft()), dot, 16),
              "a chosen option at the left");
     QVERIFY(session.Key(*welcome, QStringLiteral("Return")));
@@ -699,8 +699,7 @@ void RealDisplayTest::aHebrewSessionMirrorsBothWindows() {
             continue;
         }
         QVERIFY(session.Key(*window, QString::fromLatin1(key)));
-        QVERIFY2(WaitFor([&] { return RegionHas(session.Screenshot(), markArea, kYellow); }),
-                 key);
+        QVERIFY2(WaitFor([&] { return RegionHas(session.Screenshot(), markArea, kYellow); }), key);
     }
     QTest::qWait(300);
     shot = session.Screenshot();

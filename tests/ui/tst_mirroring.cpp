@@ -106,8 +106,7 @@ void MirroringTest::controlsLieMirrored() {
             const QWidget* control = window->findChild<QWidget*>(name);
             const int width = control->parentWidget()->width();
             const QRect was = leftToRight->value(name);
-            const QRect expected(width - was.x() - was.width(), was.y(), was.width(),
-                                 was.height());
+            const QRect expected(width - was.x() - was.width(), was.y(), was.width(), was.height());
             QVERIFY2(mirrored.value(name) == expected,
                      qPrintable(QStringLiteral("%1 at x %2, not %3")
                                     .arg(name)

@@ -20,8 +20,8 @@
 #include "testdoubles/FixedDraw.h"
 #include "tests/ui/DrawingFonts.h"
 #include "tests/ui/ScriptedBoxes.h"
-#include "translations/TextLanguage.h"
 #include "tests/ui/TestMarks.h"
+#include "translations/TextLanguage.h"
 #include "ui/desktop/Application.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/windows/GameWindowLayout.h"
@@ -191,12 +191,13 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
           std::initializer_list<int>{4, 8, 1, 6, 5}}) {
         play(clicks);
         // The marks sit in their cells where they do in the Latin face, give or take a little.
-        const auto* cell = game.findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(clicks.begin()[0]));
+        const auto* cell =
+            game.findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(clicks.begin()[0]));
         const auto markMiddle = [&cell](const QFontMetrics& metrics) {
             return metrics.ascent() + metrics.tightBoundingRect(cell->text()).center().y();
         };
-        const int latin = markMiddle(QFontMetrics(
-            MakeFont(gamelayout::kCellFont, QLocale(QLocale::English)), cell));
+        const int latin = markMiddle(
+            QFontMetrics(MakeFont(gamelayout::kCellFont, QLocale(QLocale::English)), cell));
         if (std::abs(markMiddle(cell->fontMetrics()) - latin) > kMarkDrift) {
             faults << QStringLiteral("%1 \"%2\": its middle %3 px from the Latin face's")
                           .arg(cell->objectName(), cell->text())

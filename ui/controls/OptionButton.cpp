@@ -25,8 +25,9 @@ void OptionButton::paintEvent(QPaintEvent*) {
 
     // Mirrored where the button reads right to left: the mark on the right, the caption
     // ending beside it.
-    const QRect markBox = QStyle::visualRect(
-        layoutDirection(), rect(), QRect(0, (height() - kMarkDiameter) / 2, kMarkDiameter, kMarkDiameter));
+    const QRect markBox =
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(0, (height() - kMarkDiameter) / 2, kMarkDiameter, kMarkDiameter));
     const QRectF mark = QRectF(markBox).adjusted(1.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(kMarkRing, 1));
     painter.setBrush(kMarkGround);
@@ -41,8 +42,8 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     const int textLeft = kMarkDiameter + kTextGap;
-    const QRect textArea =
-        QStyle::visualRect(layoutDirection(), rect(), QRect(textLeft, 0, width() - textLeft, height()));
+    const QRect textArea = QStyle::visualRect(layoutDirection(), rect(),
+                                              QRect(textLeft, 0, width() - textLeft, height()));
     QRect drawn;
     painter.drawText(textArea,
                      static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)) |

@@ -47,13 +47,12 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
             }
             break;
         case TextScript::Arabic:
-            // Arabic with Persian's letters, Latin of the same design and a true bold; of the
-            // Arabic fonts measured it is the quickest to shape, at half the cost of the more
-            // elaborate ones, which would show in the start-up.
-            return {{"DejaVu Sans"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::Hebrew:
-            // The Hebrew faces made for Hebrew draw their Latin letters with serifs, which look
-            // out of place beside the board; DejaVu Sans has both in one sans design.
+            // Arabic with Persian's letters, Hebrew, Latin of the same sans design and a true
+            // bold. Of the Arabic fonts measured it is the quickest to shape, at half the cost
+            // of the more elaborate ones, which would show in the start-up; the Hebrew faces
+            // made for Hebrew draw their Latin letters with serifs, out of place beside the
+            // board.
             return {{"DejaVu Sans"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
         case TextScript::SimplifiedChinese:
             return {{"Noto Sans CJK SC"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};

@@ -303,7 +303,8 @@ void frmTernio::SetLabelText(LabelId label, std::string_view text) {
     const QFontMetrics metrics = banner->fontMetrics();
     const int above = std::max(0, -metrics.boundingRect(banner->text()).top() - metrics.ascent());
     banner->setContentsMargins(0, above, 0, 0);
-    banner->setGeometry(VisualRect(*this, ToPixels(gamelayout::kBanner.rect)).adjusted(0, -above, 0, 0));
+    banner->setGeometry(
+        VisualRect(*this, ToPixels(gamelayout::kBanner.rect)).adjusted(0, -above, 0, 0));
 }
 
 // Visibility here is the label's own flag, as the rules see it, whether or not the window
