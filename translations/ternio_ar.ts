@@ -398,12 +398,12 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>اختر «X» أو «O» ثم انقر OK</translation>
+        <translation>اختر «X» أو «O» ثم انقر «حسنًا»</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
-        <translation>OK</translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
@@ -473,7 +473,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>اختر «X» أو «O» ثم انقر OK. المحدّد الآن: %1.</translation>
+        <translation>اختر «X» أو «O» ثم انقر «حسنًا». المحدّد الآن: %1.</translation>
     </message>
 </context>
 </TS>

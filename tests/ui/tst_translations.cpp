@@ -22,6 +22,7 @@
 #include "tests/ui/ScriptedBoxes.h"
 #include "tests/ui/TestMarks.h"
 #include "translations/TextLanguage.h"
+#include "ui/controls/FrameBox.h"
 #include "ui/desktop/Application.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/windows/GameWindowLayout.h"
@@ -105,7 +106,10 @@ QStringList Overflows(const QWidget& window) {
                           .arg(needed)
                           .arg(frame->width());
         }
-        faults << MixedFonts(*frame, frame->title());
+        const auto* box = qobject_cast<const FrameBox*>(frame);
+        const int captionTop = box != nullptr ? box->CaptionTop() : 0;
+        faults << InkOverflow(*frame, frame->title(), captionTop)
+               << MixedFonts(*frame, frame->title());
     }
     for (const QAbstractButton* option : window.findChildren<QRadioButton*>()) {
         faults << InkOverflow(*option, option->text(),

@@ -3,6 +3,7 @@
 #include "ui/controls/FrameBox.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QStyle>
 
 namespace ternio {
@@ -16,10 +17,21 @@ const QColor kEtchLight(255, 255, 255);
 
 }  // namespace
 
+int FrameBox::CaptionTop() const {
+    const QString caption = title();
+    if (caption.isEmpty()) {
+        return 0;
+    }
+    const QFontMetrics metrics(font());
+    return std::max(0, -metrics.tightBoundingRect(caption).top() - metrics.ascent());
+}
+
 void FrameBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const int lineY = metrics.height() / 2;
+    // The line runs through the middle of the caption.
+    const int captionTop = CaptionTop();
+    const int lineY = captionTop + metrics.height() / 2;
     const QRect frame(0, lineY, width() - 2, height() - lineY - 2);
     painter.setPen(kEtchDark);
     painter.drawRect(frame);
@@ -32,8 +44,8 @@ void FrameBox::paintEvent(QPaintEvent*) {
         // right to left.
         const QRect captionRect = QStyle::visualRect(
             layoutDirection(), rect(),
-            QRect(kCaptionInset, 0, metrics.horizontalAdvance(caption) + 2 * kCaptionPadding,
-                  metrics.height()));
+            QRect(kCaptionInset, captionTop,
+                  metrics.horizontalAdvance(caption) + 2 * kCaptionPadding, metrics.height()));
         painter.fillRect(captionRect, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);

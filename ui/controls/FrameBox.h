@@ -16,6 +16,10 @@ class FrameBox final : public QGroupBox {
   public:
     using QGroupBox::QGroupBox;
 
+    /// Where the caption's line starts: the top edge, or below it by as much as the caption's
+    /// marks rise above the font's ascent (the Arabic hamza and madda), so that none is cut.
+    [[nodiscard]] int CaptionTop() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
