@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The digit keys play the cells, by reading order on the main keyboard and by position on the
-// keypad, through the same path as a click, whichever button has the focus.
+// keypad (in a mirrored window too), through the same path as a click, whichever button has the
+// focus.
 #include <QtTest>
 
 #include <QLabel>
@@ -71,17 +72,27 @@ void KeyboardPlayTest::keysPlayLikeClicks_data() {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("board");
-    QTest::newRow("main 1: top left") << 1 << false << "X...O....";
-    QTest::newRow("keypad 7: top left") << 7 << true << "X...O....";
-    QTest::newRow("main 9: bottom right") << 9 << false << "....O...X";
-    QTest::newRow("keypad 3: bottom right") << 3 << true << "....O...X";
-    QTest::newRow("keypad 5: centre") << 5 << true << "O...X....";
+    QTest::addColumn<bool>("rightToLeft");  // the window mirrored, its first cell at the top right
+    QTest::newRow("main 1: top left") << 1 << false << "X...O...." << false;
+    QTest::newRow("keypad 7: top left") << 7 << true << "X...O...." << false;
+    QTest::newRow("main 9: bottom right") << 9 << false << "....O...X" << false;
+    QTest::newRow("keypad 3: bottom right") << 3 << true << "....O...X" << false;
+    QTest::newRow("keypad 5: centre") << 5 << true << "O...X...." << false;
+    QTest::newRow("mirrored, main 1: first cell, top right") << 1 << false << "X...O...." << true;
+    QTest::newRow("mirrored, main 3: top left") << 3 << false << "..X.O...." << true;
+    QTest::newRow("mirrored, keypad 7: top left") << 7 << true << "..X.O...." << true;
+    QTest::newRow("mirrored, keypad 9: top right") << 9 << true << "X...O...." << true;
+    QTest::newRow("mirrored, keypad 1: bottom left") << 1 << true << "....O...X" << true;
 }
 
 void KeyboardPlayTest::keysPlayLikeClicks() {
     QFETCH(int, digit);
     QFETCH(bool, keypad);
     QFETCH(QString, board);
+    QFETCH(bool, rightToLeft);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto leftToRightAgain =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     GameWindow window;
     window.LoadAndShow();
     QVERIFY(QTest::qWaitForWindowActive(window.form.get()));

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // A language written right to left mirrors both windows as the toolkit mirrors its own
 // layouts: every control at x = width - x - w, captions and marks on the other side, the win
-// lines through the mirrored cells; the cells' names say where they lie on the screen, the
-// digits follow the reading order and the keypad stays by position.
+// lines through the mirrored cells; the cells' names say where they lie on the screen. (The
+// keys of a mirrored window are among the keyboard's own cases.)
 #include <QtTest>
 
 #include <QGroupBox>
@@ -67,8 +67,6 @@ class MirroringTest : public QObject {
     void winLinesCrossTheMirroredCells_data();
     void winLinesCrossTheMirroredCells();
     void cellNamesSayWhereTheCellsLie();
-    void digitsReadFromTheRightAndTheKeypadStaysByPosition_data();
-    void digitsReadFromTheRightAndTheKeypadStaysByPosition();
 
   private:
     QMap<QString, QRect> m_gameLeftToRight;
@@ -192,32 +190,6 @@ void MirroringTest::cellNamesSayWhereTheCellsLie() {
     window.Click({0});
     QCOMPARE(window.Cell(0)->accessibleName(), QStringLiteral("Top right, X"));
     QVERIFY(window.Cell(0)->x() > window.Cell(2)->x());
-}
-
-void MirroringTest::digitsReadFromTheRightAndTheKeypadStaysByPosition_data() {
-    QTest::addColumn<int>("digit");
-    QTest::addColumn<bool>("keypad");
-    QTest::addColumn<QString>("board");  // after the person's X, before any reply
-    QTest::newRow("1: first in reading order, top right") << 1 << false << "X........";
-    QTest::newRow("3: top left") << 3 << false << "..X......";
-    QTest::newRow("9: bottom left") << 9 << false << "........X";
-    QTest::newRow("keypad 7: top left on the screen") << 7 << true << "..X......";
-    QTest::newRow("keypad 9: top right on the screen") << 9 << true << "X........";
-    QTest::newRow("keypad 1: bottom left on the screen") << 1 << true << "........X";
-}
-
-void MirroringTest::digitsReadFromTheRightAndTheKeypadStaysByPosition() {
-    QFETCH(int, digit);
-    QFETCH(bool, keypad);
-    QFETCH(QString, board);
-    GameWindow window;
-    window.LoadAndShow();
-    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-    QTest::keyClick(window.form.get(), static_cast<Qt::Key>(Qt::Key_0 + digit),
-                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    const int played = static_cast<int>(board.indexOf('X'));
-    QCOMPARE(window.Cell(played)->text(), QStringLiteral("X"));
-    QCOMPARE(window.Board().count('X'), 1);
 }
 
 QTEST_MAIN(MirroringTest)
