@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "translations/Translations.h"
 
-#include "translations/TextLanguage.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -11,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+
+#include "translations/TextLanguage.h"
 
 namespace ternio {
 

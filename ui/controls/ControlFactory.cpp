@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <algorithm>
 
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/FrameBox.h"
 #include "ui/controls/Mirroring.h"
 #include "ui/controls/OptionButton.h"
+#include "ui/controls/TextInk.h"
 #include "ui/desktop/Fonts.h"
 
 namespace ternio {
@@ -26,26 +26,16 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
 
 void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
     label.setObjectName(QString::fromLatin1(entry.name));
-    label.setGeometry(label.parentWidget() != nullptr
-                          ? VisualRect(*label.parentWidget(), ToPixels(entry.rect))
-                          : ToPixels(entry.rect));
     label.setText(LayoutText(entry.text));
     label.setFont(MakeFont(entry.font));
+    PlaceLabel(label, label.parentWidget() != nullptr
+                          ? VisualRect(*label.parentWidget(), ToPixels(entry.rect))
+                          : ToPixels(entry.rect));
     // Mirrored with the window, whatever the text: the toolkit would align a number or a Latin
     // word by its own direction, away from the caption it belongs to.
     const Qt::Alignment start =
         label.isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
     label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : start));
-    // Some marks rise past the font's ascent, above the top edge where the text starts (the
-    // Arabic hamza and madda, the Hebrew lamed, accents on capitals): the label grows upward by
-    // as much, its text staying where the layout puts it.
-    const QFontMetrics metrics(label.font());
-    const int above =
-        std::max(0, -metrics.tightBoundingRect(label.text()).top() - metrics.ascent());
-    if (above > 0) {
-        label.setContentsMargins(0, above, 0, 0);
-        label.setGeometry(label.geometry().adjusted(0, -above, 0, 0));
-    }
     label.setTextFormat(Qt::PlainText);
     label.setFocusPolicy(Qt::NoFocus);
     SetColour(label, QPalette::WindowText, entry.textColour);
@@ -53,6 +43,12 @@ void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
         SetColour(label, QPalette::Window, *entry.background);
         label.setAutoFillBackground(true);
     }
+}
+
+void PlaceLabel(QLabel& label, const QRect& rect) {
+    const int above = InkAboveAscent(QFontMetrics(label.font()), label.text());
+    label.setContentsMargins(0, above, 0, 0);
+    label.setGeometry(rect.adjusted(0, -above, 0, 0));
 }
 
 QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {

@@ -16,6 +16,10 @@ class OptionButton;
 /// Applies a label entry's geometry, text, colours, font and alignment to an existing label.
 void ApplyLabelLayout(QLabel& label, const LabelLayout& entry);
 
+/// Places the label's text at the rectangle: the label reaches above it by as much as its text's
+/// ink rises above the font's ascent, so that no mark is cut at its top edge.
+void PlaceLabel(QLabel& label, const QRect& rect);
+
 /// A new label on parent, made from its entry.
 QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry);
 

@@ -3,8 +3,9 @@
 #include "ui/controls/FrameBox.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QStyle>
+
+#include "ui/controls/TextInk.h"
 
 namespace ternio {
 
@@ -18,12 +19,7 @@ const QColor kEtchLight(255, 255, 255);
 }  // namespace
 
 int FrameBox::CaptionTop() const {
-    const QString caption = title();
-    if (caption.isEmpty()) {
-        return 0;
-    }
-    const QFontMetrics metrics(font());
-    return std::max(0, -metrics.tightBoundingRect(caption).top() - metrics.ascent());
+    return InkAboveAscent(QFontMetrics(font()), title());
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {

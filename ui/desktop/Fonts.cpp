@@ -3,7 +3,6 @@
 #include "ui/desktop/Fonts.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -20,6 +19,11 @@ struct FaceFamilies {
     std::array<const char*, 2> families;  ///< the second may be null
     QFont::Weight weight;
 };
+
+/// One family for every face of a script, in its bold for the banner.
+FaceFamilies InEveryFace(const char* family, Face face) {
+    return {{family}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+}
 
 // Each face has one family per script. A text must be drawn by a single font: where a family
 // lacks a letter, the toolkit borrows it from another font in the middle of a word. So every
@@ -53,15 +57,15 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
             // of the more elaborate ones, which would show in the start-up; the Hebrew faces
             // made for Hebrew draw their Latin letters with serifs, out of place beside the
             // board.
-            return {{"DejaVu Sans"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+            return InEveryFace("DejaVu Sans", face);
         case TextScript::SimplifiedChinese:
-            return {{"Noto Sans CJK SC"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+            return InEveryFace("Noto Sans CJK SC", face);
         case TextScript::TraditionalChinese:
-            return {{"Noto Sans CJK TC"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+            return InEveryFace("Noto Sans CJK TC", face);
         case TextScript::Japanese:
-            return {{"Noto Sans CJK JP"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+            return InEveryFace("Noto Sans CJK JP", face);
         case TextScript::Korean:
-            return {{"Noto Sans CJK KR"}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+            return InEveryFace("Noto Sans CJK KR", face);
     }
     switch (face) {
         case Face::Comic:
@@ -76,20 +80,15 @@ FaceFamilies FamiliesOf(Face face, TextScript script) {
     return {{"Lato"}, QFont::Normal};
 }
 
-// The first installed family of a face, looked up once for each script: asking the font
-// database about a missing family makes it resolve the name through fontconfig's substitution
-// rules, which is slow. Where none is installed the last one is asked for all the same.
+// The first installed family of a face, from the list of installed families read once: asking
+// the font database about a missing family makes it resolve the name through fontconfig's
+// substitution rules, which is slow. Where none is installed the last one is asked for all
+// the same.
 QString FamilyOf(Face face, TextScript script) {
     static const QStringList installed = [] {
         WaitForFonts();
         return QFontDatabase::families();
     }();
-    static QHash<int, QString> chosen;
-    const int key = static_cast<int>(script) * 8 + static_cast<int>(face);
-    const auto found = chosen.constFind(key);
-    if (found != chosen.constEnd()) {
-        return *found;
-    }
     QString family;
     for (const char* name : FamiliesOf(face, script).families) {
         if (name == nullptr) {
@@ -100,7 +99,6 @@ QString FamilyOf(Face face, TextScript script) {
             break;
         }
     }
-    chosen.insert(key, family);
     return family;
 }
 

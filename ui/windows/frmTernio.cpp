@@ -296,15 +296,10 @@ void frmTernio::SetLabelText(LabelId label, std::string_view text) {
         return;
     }
     // The game's banners are English and shown in the person's language, where capitals may
-    // carry accents (É, Ê) that rise above the font's ascent, past the top edge at which the
-    // label's text starts. The label grows upward by as much, its text staying where it is.
+    // carry accents (É, Ê) that rise above the font's ascent; the label grows upward for them.
     QLabel* banner = Label(label);
     banner->setText(QCoreApplication::translate("Game", value.c_str()));
-    const QFontMetrics metrics = banner->fontMetrics();
-    const int above = std::max(0, -metrics.boundingRect(banner->text()).top() - metrics.ascent());
-    banner->setContentsMargins(0, above, 0, 0);
-    banner->setGeometry(
-        VisualRect(*this, ToPixels(gamelayout::kBanner.rect)).adjusted(0, -above, 0, 0));
+    PlaceLabel(*banner, VisualRect(*this, ToPixels(gamelayout::kBanner.rect)));
 }
 
 // Visibility here is the label's own flag, as the rules see it, whether or not the window

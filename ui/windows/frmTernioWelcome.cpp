@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/frmTernioWelcome.h"
 
-#include "ui/desktop/Fonts.h"
-
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +11,7 @@
 #include "ui/controls/ControlFactory.h"
 #include "ui/controls/FrameBox.h"
 #include "ui/controls/OptionButton.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/desktop/WaylandWindowStates.h"
 #include "ui/windows/DesktopKeys.h"
 #include "ui/windows/KeepOnScreen.h"
