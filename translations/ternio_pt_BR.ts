@@ -315,7 +315,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 a 9 do teclado numérico: jogar nas casas pela posição das teclas, com 7 8 9 na linha de cima e 1 2 3 na de baixo.</translation>
+        <translation>1 a 9 do teclado numérico: jogar nas casas pela posição das teclas, com 7&#xa0;8&#xa0;9 na linha de cima e 1&#xa0;2&#xa0;3 na de baixo.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
