@@ -219,7 +219,7 @@
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>اللعب بالفأرة أو بلوحة المفاتيح: لكل خانة مفتاح رقم يلعب فيها.</translation>
+        <translation>اللعب بالفأرة أو بلوحة المفاتيح: لكل خانة مفتاح رقم خاص بها.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
@@ -315,7 +315,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>لوحة الأرقام من 1 إلى 9: العب في الخانة التي في موضع المفتاح نفسه، فالصف العلوي 7 و8 و9 من اليسار إلى اليمين، والصف السفلي 1 و2 و3.</translation>
+        <translation>لوحة الأرقام من 1 إلى 9: العب في الخانة التي في موضع المفتاح نفسه، فالصف العلوي 7&#xa0;و8&#xa0;و9 من اليسار إلى اليمين، والصف السفلي 1&#xa0;و2&#xa0;و3.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

@@ -219,7 +219,7 @@
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>بازی با موشی یا صفحه‌کلید: هر کلید عددی یک خانه را بازی می‌کند.</translation>
+        <translation>بازی با موشی یا صفحه‌کلید: هر خانه یک کلید عددی دارد.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
@@ -315,7 +315,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>صفحه‌کلید عددی ۱ تا ۹: بازی در خانه‌ای که جایش با جای کلید یکی است؛ سطر بالا از چپ به راست ۷ و ۸ و ۹ است و سطر پایین ۱ و ۲ و ۳.</translation>
+        <translation>صفحه‌کلید عددی ۱ تا ۹: بازی در خانه‌ای که جایش با جای کلید یکی است؛ سطر بالا از چپ به راست ۷&#xa0;و&#xa0;۸&#xa0;و&#xa0;۹ است و سطر پایین ۱&#xa0;و&#xa0;۲&#xa0;و&#xa0;۳.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

@@ -229,7 +229,7 @@
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>Чітке зображення на екранах з високою щільністю пікселів.</translation>
+        <translation>Чітке зображення на екранах із високою щільністю пікселів.</translation>
     </message>
     <message>
         <source>A won game</source>
