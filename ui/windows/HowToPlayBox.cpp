@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "ui/controls/ControlFactory.h"
+#include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
 
@@ -95,6 +96,7 @@ void ShowHowToPlay(QWidget& window) {
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
     KeepOnScreen(box);
+    const ShowingBox showing;
     box.exec();
 }
 

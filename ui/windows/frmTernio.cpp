@@ -149,21 +149,19 @@ void frmTernio::Form_Unload(std::int16_t& Cancel) {
 }
 
 bool frmTernio::BoxIsOpen() const {
-    return m_openBoxes > 0 || IsBoxOpenOver(*this);
+    return IsBoxOpenOver(*this);
 }
 
 MessageBoxAnswer frmTernio::ShowBox(const MessageBoxRequest& request) {
+    const ShowingBox showing;
     // Before the window is first shown the box stands alone, centred on the screen.
-    ++m_openBoxes;
-    const MessageBoxAnswer answer = m_boxes->Show(isVisible() ? this : nullptr, request);
-    --m_openBoxes;
-    return answer;
+    return m_boxes->Show(isVisible() ? this : nullptr, request);
 }
 
 void frmTernio::closeEvent(QCloseEvent* event) {
     // The window goes only after a Yes, and never while a box of its own is open: the box
     // belongs to it, and is still being shown.
-    if (m_quitConfirmed && m_openBoxes == 0) {
+    if (m_quitConfirmed && !BoxIsOpen()) {
         event->accept();
         return;
     }

@@ -112,8 +112,6 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
     /// The quit question: asked for by a close request, answered Yes.
     bool m_quitQuestionPending = false;
     bool m_quitConfirmed = false;
-    /// The boxes this window has open; it is not closed, and so not deleted, under one.
-    int m_openBoxes = 0;
 
     std::unique_ptr<FirstMoverDraw> m_draw;
     std::unique_ptr<MessageBoxPresenter> m_boxes;
