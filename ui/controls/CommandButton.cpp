@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QShortcutEvent>
 
+#include "ui/desktop/AccessKeyText.h"
+
 namespace ternio {
 
 namespace {
@@ -89,7 +91,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
     painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(kDisabledCaption));
     painter.setFont(font());
     const QRect caption = isDown() ? face.translated(1, 1) : face;
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, text());
+    DrawAccessKeyText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+                      text());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(
