@@ -378,7 +378,7 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>&amp;Spēlēt vēlreiz</translation>
+        <translation>&amp;Vēlreiz</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
