@@ -17,9 +17,10 @@ namespace ternio::testing {
 class InstalledLanguage {
   public:
     explicit InstalledLanguage(const QString& language) {
-        m_loaded = m_game.load(QStringLiteral(":/i18n/ternio_") + language) &&
-                   m_toolkit.load(QStringLiteral("qtbase_") + language,
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        m_loaded = m_game.load(QStringLiteral(":/i18n/ternio_") + language);
+        // The toolkit's catalogues lack a few languages, whose boxes take the game's words.
+        (void)m_toolkit.load(QStringLiteral("qtbase_") + language,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QCoreApplication::installTranslator(&m_game);
         // Installed last, asked first, as the program does.
         QCoreApplication::installTranslator(&m_toolkit);
@@ -33,7 +34,7 @@ class InstalledLanguage {
     InstalledLanguage(const InstalledLanguage&) = delete;
     InstalledLanguage& operator=(const InstalledLanguage&) = delete;
 
-    /// Both translations were found.
+    /// The game's translation was found.
     [[nodiscard]] bool IsLoaded() const { return m_loaded; }
 
   private:
