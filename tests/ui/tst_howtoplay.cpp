@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -24,8 +25,12 @@ using ternio::testing::ModalBoxes;
 
 namespace {
 
-/// How the box's text stands between its edges, where the two sides differ.
-QString TextMargins(const QMessageBox& box) {
+/// How the box's text stands between its edges, where the two sides differ. The box is made
+/// wider first, as a larger screen makes it: the room it gains goes to the text.
+QString TextMargins(QMessageBox& box) {
+    constexpr int kWider = 120;
+    box.setFixedWidth(box.width() + kWider);
+    box.layout()->activate();
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QRect text = label->contentsRect().translated(label->mapTo(&box, QPoint(0, 0)));
     const int left = text.left();

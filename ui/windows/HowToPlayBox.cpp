@@ -120,6 +120,8 @@ void EvenMargins(QMessageBox& box) {
             indent->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
         }
     }
+    // The text's column takes whatever width the box has beyond what its parts ask for.
+    grid->setColumnStretch(textColumn, 1);
     text->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(0);
     grid->invalidate();
@@ -168,9 +170,14 @@ void ShowHowToPlay(QWidget& window) {
     box.setTextFormat(Qt::RichText);
     box.setWindowModality(Qt::ApplicationModal);
     EvenMargins(box);
-    // Read as a whole: the box is named by its title and described by its text.
+    // Read as a whole: the box is named by its title and described by its text, which a screen
+    // reader hears without the marks that order it on the screen.
+    const QString spoken = HowToPlayText(homepage);
     box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(HowToPlayText(homepage));
+    box.setAccessibleDescription(spoken);
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setAccessibleName(spoken);
+    }
     box.exec();
 }
 
