@@ -3,10 +3,13 @@
 #include "ui/desktop/AccessKeyText.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace ternio {
@@ -45,10 +48,17 @@ Qt::LayoutDirection DirectionOf(const QPainter& painter, int flags) {
     return painter.layoutDirection();
 }
 
-/// Where the letter at key lies across the shaped line, from its start: the whole cluster, its
-/// marks (a kasra, an accent) included.
-std::pair<qreal, qreal> LetterSpan(const QString& text, qsizetype key, const QFont& font,
-                                   QPaintDevice* device, Qt::LayoutDirection direction) {
+/// Where the letter at key lies on the shaped line: across, from the line's start (the whole
+/// cluster, its marks such as a kasra or an accent included), and how far its ink reaches below
+/// the baseline.
+struct LetterPlace {
+    qreal from = 0;
+    qreal to = 0;
+    qreal inkBelowBaseline = 0;
+};
+
+LetterPlace PlaceOfLetter(const QString& text, qsizetype key, const QFont& font,
+                          QPaintDevice* device, Qt::LayoutDirection direction) {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     graphemes.setPosition(key);
     qsizetype end = graphemes.toNextBoundary();
@@ -65,7 +75,17 @@ std::pair<qreal, qreal> LetterSpan(const QString& text, qsizetype key, const QFo
     layout.endLayout();
     const qreal from = line.cursorToX(static_cast<int>(key));
     const qreal to = line.cursorToX(static_cast<int>(end));
-    return {std::min(from, to), std::max(from, to)};
+    LetterPlace place{std::min(from, to), std::max(from, to), 0};
+    for (const QGlyphRun& run :
+         layout.glyphRuns(static_cast<int>(key), static_cast<int>(end - key))) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph) {
+            const qreal bottom = run.rawFont().boundingRect(glyphs[glyph]).bottom() +
+                                 run.positions()[glyph].y() - line.ascent();
+            place.inkBelowBaseline = std::max(place.inkBelowBaseline, bottom);
+        }
+    }
+    return place;
 }
 
 }  // namespace
@@ -81,15 +101,20 @@ void DrawAccessKeyText(QPainter& painter, const QRect& rect, int flags, const QS
     // The whole caption in one run, with no underline to cut it into pieces.
     QRect drawn;
     painter.drawText(rect, (flags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic, text, &drawn);
-    const auto [from, to] = LetterSpan(shown.text, *shown.key, painter.font(), painter.device(),
-                                       DirectionOf(painter, flags));
+    const LetterPlace letter = PlaceOfLetter(shown.text, *shown.key, painter.font(),
+                                             painter.device(), DirectionOf(painter, flags));
     const QFontMetricsF metrics(painter.font(), painter.device());
     const qreal baseline = drawn.top() + metrics.ascent();
-    const qreal thickness = std::max<qreal>(1.0, metrics.lineWidth());
-    // As the toolkit places an underline: its position below the baseline, a line thick.
-    const QRectF bar(drawn.left() + from, std::round(baseline + metrics.underlinePos()), to - from,
-                     std::round(thickness));
-    painter.fillRect(bar, painter.pen().brush());
+    const qreal thickness = std::round(std::max<qreal>(1.0, metrics.lineWidth()));
+    // Where the desktops put an access key's underline: at the font's underline position, or
+    // lower where the letter's ink reaches below it (the strokes that join Arabic letters
+    // dip under the baseline, a descender does), so that it never runs into the letter; never
+    // below the font's descent.
+    const qreal top = std::min(std::max(std::round(baseline + metrics.underlinePos()),
+                                        std::ceil(baseline + letter.inkBelowBaseline) + 1),
+                               std::floor(baseline + metrics.descent() - thickness));
+    painter.fillRect(QRectF(drawn.left() + letter.from, top, letter.to - letter.from, thickness),
+                     painter.pen().brush());
 }
 
 }  // namespace ternio
