@@ -6,7 +6,8 @@
 //
 // A translator checks a translation before it is built in: TERNIO_QM_DIR names a folder of
 // compiled ternio_<language>.qm files to use instead of the built-in ones, and
-// TERNIO_FIT_SHOTS a folder that receives pictures of both windows and each banner.
+// TERNIO_FIT_SHOTS a folder, made when missing, that receives pictures of both windows and each
+// banner.
 #include <QtTest>
 
 #include <QGroupBox>
@@ -34,7 +35,7 @@ using namespace ternio;
 
 namespace {
 
-/// Room a button's face leaves its caption on each side, inside the border.
+/// Room a button's face leaves at least between its caption's ink and each of its edges.
 constexpr int kButtonPadding = 4;
 /// How far a mark's middle may lie from where the Latin comic face puts it, in pixels.
 constexpr int kMarkDrift = 6;
@@ -85,11 +86,15 @@ QStringList Overflows(const QWidget& window) {
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         const QString caption = QString(button->text()).remove('&');
-        const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * kButtonPadding;
-        if (needed > button->width()) {
-            faults << QStringLiteral("%1 \"%2\": %3 of %4 px")
+        // The caption is centred across the face; its ink keeps clear of both edges.
+        const QFontMetricsF across(button->font());
+        const qreal start = (button->width() - across.horizontalAdvance(caption)) / 2;
+        const QRectF ink = across.tightBoundingRect(caption).translated(start, 0);
+        const qreal room = std::min(ink.left(), button->width() - ink.right());
+        if (room < kButtonPadding) {
+            faults << QStringLiteral("%1 \"%2\": %3 px between its ink and an edge of %4 px")
                           .arg(button->objectName(), caption)
-                          .arg(needed)
+                          .arg(room, 0, 'f', 1)
                           .arg(button->width());
         }
         // The caption is centred down the face.
@@ -154,6 +159,9 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
         SetTextLanguage(QLocale(QLocale::English));
     });
     const QString shots = qEnvironmentVariable("TERNIO_FIT_SHOTS");
+    if (!shots.isEmpty()) {
+        QVERIFY2(QDir().mkpath(shots), qPrintable(shots));
+    }
     const auto keepShot = [&shots, &language](QWidget& window, const QString& what) {
         if (!shots.isEmpty()) {
             window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language, what));

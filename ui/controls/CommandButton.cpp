@@ -7,6 +7,8 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 
+#include "ui/desktop/AccessKeyText.h"
+
 namespace ternio {
 
 namespace {
@@ -121,7 +123,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
     painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(kDisabledCaption));
     painter.setFont(font());
     const QRect caption = isDown() ? face.translated(1, 1) : face;
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, text());
+    DrawAccessKeyText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+                      text());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -12,6 +13,11 @@ namespace ternio {
 /// The box's text: the rule, the keys as the person's language names them (the buttons' access
 /// keys included), and the version and licence; the home page only when there is one.
 [[nodiscard]] QString HowToPlayText(const QString& homepage);
+
+/// The same text as the box shows it: one paragraph a line, written in the given direction, the
+/// headings set as headings, and every key name, number and address isolated from the
+/// sentence around it, so that it keeps its order in a sentence written the other way.
+[[nodiscard]] QString HowToPlayRichText(const QString& homepage, Qt::LayoutDirection direction);
 
 /// The box's title.
 [[nodiscard]] QString HowToPlayTitle();

@@ -14,6 +14,7 @@
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/WaylandWindowStates.h"
 #include "ui/windows/BoxOpenOver.h"
+#include "ui/windows/CellNames.h"
 #include "ui/windows/DesktopKeys.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/WelcomeWindowLayout.h"
@@ -81,8 +82,10 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
 void frmTernioWelcome::DescribeChoice() {
     const QString chosen = optXorO[0]->isChecked() ? optXorO[0]->text() : optXorO[1]->text();
     //: The welcome window as a screen reader describes it: the frame's caption as a sentence,
-    //: then the mark that is selected (%1, X or O). Heard, never shown.
-    setAccessibleDescription(tr("Select 'X' or 'O' and click OK. %1 is selected.").arg(chosen));
+    //: then the mark that is selected (%1: X or O as the screen reader says it, see "Cells").
+    //: Say the marks of the first sentence as that text says them. Heard, never shown.
+    setAccessibleDescription(
+        tr("Select 'X' or 'O' and click OK. %1 is selected.").arg(SpokenMark(chosen)));
 }
 
 void frmTernioWelcome::Form_Load() {
