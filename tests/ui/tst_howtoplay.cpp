@@ -60,7 +60,7 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     const ModalBoxes::Seen& box = boxes.seen.front();
     QCOMPARE(box.title, QString("How to Play Ternio"));
-    QCOMPARE(box.text, HowToPlayText(ConfiguredHomepage()));
+    QCOMPARE(box.text, HowToPlayText(ConfiguredHomepage(), English()));
     QVERIFY2(box.text.startsWith("Fill a row, a column or a diagonal with your mark"),
              qPrintable(box.text));
     for (const char* line :
@@ -94,7 +94,7 @@ void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne_data() {
 void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne() {
     QFETCH(QString, homepage);
     QFETCH(QString, lastLine);
-    const QString text = HowToPlayText(homepage);
+    const QString text = HowToPlayText(homepage, English());
     QCOMPARE(text.split('\n').last(), lastLine);
     QCOMPARE(text.contains("://"), !homepage.isEmpty());
 }

@@ -9,6 +9,7 @@
 
 #include "ui/controls/ControlFactory.h"
 #include "ui/windows/GameWindowLayout.h"
+#include "ui/windows/KeyNames.h"
 
 namespace ternio {
 
@@ -19,8 +20,8 @@ QString Translated(const char* text) {
 }
 
 // The access key of a button, as the person's language writes it ("Alt+P").
-QString AccessKey(const char* buttonText) {
-    return QKeySequence::mnemonic(LayoutText(buttonText)).toString(QKeySequence::NativeText);
+QString AccessKey(const char* buttonText, const Language& language) {
+    return KeyName(QKeySequence::mnemonic(LayoutText(buttonText)), language);
 }
 
 }  // namespace
@@ -30,10 +31,9 @@ QString HowToPlayTitle() {
     return Translated(QT_TRANSLATE_NOOP("Help", "How to Play Ternio"));
 }
 
-QString HowToPlayText(const QString& homepage) {
-    const QString quitKey = AccessKey(gamelayout::kQuitButton.text);
-    const QString quitShortcut =
-        QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
+QString HowToPlayText(const QString& homepage, const Language& language) {
+    const QString quitKey = AccessKey(gamelayout::kQuitButton.text, language);
+    const QString quitShortcut = KeyName(QKeySequence(Qt::CTRL | Qt::Key_Q), language);
     // One paragraph a line, each a sentence of its own; a screen reader reads the box whole.
     QStringList lines{
         //: The help box's rule of the game, one sentence; the box grows to fit.
@@ -55,7 +55,7 @@ QString HowToPlayText(const QString& homepage) {
                                      "row.")),
         //: The help box: %1 is the access key of the Play Again button, such as "Alt+P".
         Translated(QT_TRANSLATE_NOOP("Help", "%1: play again once a game is over."))
-            .arg(AccessKey(gamelayout::kPlayAgainButton.text)),
+            .arg(AccessKey(gamelayout::kPlayAgainButton.text, language)),
         //: The help box: %1 is the access key of the Quit button, such as "Alt+Q", %2 the
         //: shortcut "Ctrl+Q" as the language writes it.
         Translated(QT_TRANSLATE_NOOP("Help", "%1 or %2: quit, after a question."))
@@ -72,7 +72,7 @@ QString HowToPlayText(const QString& homepage) {
         Translated(QT_TRANSLATE_NOOP("Help", "About Ternio")),
         //: The help box: %1 is the version number, such as "1.0.0".
         Translated(QT_TRANSLATE_NOOP("Help", "Version %1, free software under the MIT licence."))
-            .arg(QStringLiteral(TERNIO_VERSION)),
+            .arg(language.WithDigits(QStringLiteral(TERNIO_VERSION))),
     };
     if (!homepage.isEmpty()) {
         //: The help box: %1 is the project's web address.
@@ -86,7 +86,8 @@ QString ConfiguredHomepage() {
 }
 
 void ShowHowToPlay(QWidget& window) {
-    QMessageBox box(QMessageBox::NoIcon, HowToPlayTitle(), HowToPlayText(ConfiguredHomepage()),
+    QMessageBox box(QMessageBox::NoIcon, HowToPlayTitle(),
+                    HowToPlayText(ConfiguredHomepage(), LanguageOf(window.locale())),
                     QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -5,13 +5,16 @@
 
 #include <QString>
 
+#include "translations/Languages.h"
+
 class QWidget;
 
 namespace ternio {
 
 /// The box's text: the rule, the keys as the person's language names them (the buttons' access
-/// keys included), and the version and licence; the home page only when there is one.
-[[nodiscard]] QString HowToPlayText(const QString& homepage);
+/// keys included), and the version and licence; the home page only when there is one. Keys and
+/// numbers as the language writes them.
+[[nodiscard]] QString HowToPlayText(const QString& homepage, const Language& language);
 
 /// The box's title.
 [[nodiscard]] QString HowToPlayTitle();
@@ -19,7 +22,7 @@ namespace ternio {
 /// The program's home page as the build was configured; empty when it has none.
 [[nodiscard]] QString ConfiguredHomepage();
 
-/// Shows the box over the window, modal, until the person closes it.
+/// Shows the box over the window, modal, until the person closes it; in the window's language.
 void ShowHowToPlay(QWidget& window);
 
 }  // namespace ternio
