@@ -14,8 +14,12 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include "testdoubles/FixedDraw.h"
+#include "tests/ui/ScriptedBoxes.h"
+#include "tests/ui/TestMarks.h"
 #include "translations/Translations.h"
 #include "ui/desktop/Application.h"
+#include "ui/windows/HowToPlayBox.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
 
@@ -102,6 +106,8 @@ class LanguageChoiceTest : public QObject {
     void eachFaceInItsFamily();
     void missingFontsAreNamedAndStoodInFor_data();
     void missingFontsAreNamedAndStoodInFor();
+    void numbersAndKeysAsTheLanguageWritesThem_data();
+    void numbersAndKeysAsTheLanguageWritesThem();
 };
 
 void LanguageChoiceTest::firstLanguageSpokenWins_data() {
@@ -287,6 +293,63 @@ void LanguageChoiceTest::missingFontsAreNamedAndStoodInFor() {
     QVERIFY(!hidden.contains(session.value(QStringLiteral("windows"))));
     QVERIFY(!session.value(QStringLiteral("windows")).isEmpty());
     QCOMPARE(session.value(QStringLiteral("lacking")), QStringLiteral("0"));
+}
+
+void LanguageChoiceTest::numbersAndKeysAsTheLanguageWritesThem_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("quit");  // Ctrl+Q as the keyboard prints it
+    QTest::newRow("fa") << "fa" << QString::fromUtf8("۰") << QString::fromUtf8("۱")
+                        << QString::fromUtf8(TERNIO_VERSION)
+                               .replace('1', QString::fromUtf8("۱"))
+                               .replace('0', QString::fromUtf8("۰"))
+                        << "Ctrl+Q";
+    QTest::newRow("ar") << "ar"
+                        << "0"
+                        << "1" << TERNIO_VERSION << "Ctrl+Q";
+    QTest::newRow("de") << "de"
+                        << "0"
+                        << "1" << TERNIO_VERSION << "Strg+Q";
+    QTest::newRow("en") << "en"
+                        << "0"
+                        << "1" << TERNIO_VERSION << "Ctrl+Q";
+}
+
+// The rules count in Western digits; the window shows and says the scores in the language's,
+// and the help box writes the version so and names the keys as the key caps do.
+void LanguageChoiceTest::numbersAndKeysAsTheLanguageWritesThem() {
+    QFETCH(QString, language);
+    QFETCH(QString, zero);
+    QFETCH(QString, one);
+    QFETCH(QString, version);
+    QFETCH(QString, quit);
+    const Language& loaded = LoadTranslations({language});
+    const auto backToEnglish = qScopeGuard([] { LoadTranslations({QStringLiteral("en")}); });
+    testing::ScriptedBoxes::Log boxes;
+    frmTernio game(testing::PersonPlays(kMarkX),
+                   std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens),
+                   std::make_unique<testing::ScriptedBoxes>(boxes), loaded);
+    game.Form_Load();
+    game.show();
+    const auto* played = game.findChild<QLabel*>(QStringLiteral("lblGamesPlayed"));
+    QCOMPARE(played->text(), zero);
+    QCOMPARE(game.findChild<QLabel*>(QStringLiteral("lblGamesWon"))->text(), zero);
+    // The person wins along the top row.
+    for (const int cell : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+        if (played->text() != zero) {
+            break;
+        }
+        auto* box = game.findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(cell));
+        if (box->text().isEmpty()) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(played->text(), one);
+    const QString help = HowToPlayText(QString(), loaded);
+    QVERIFY2(help.contains(version), qPrintable(help));
+    QVERIFY2(help.contains(quit), qPrintable(help));
 }
 
 int main(int argc, char* argv[]) {
