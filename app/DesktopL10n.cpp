@@ -36,7 +36,7 @@ const char* MarkedText(const QString& text, int languages) {
 
 // A marked text in the language, its %1 the number of languages in the language's digits.
 QString Translated(const Language& language, const char* marked, int languages) {
-    const QString translated = language.translator->translate("Desktop", marked);
+    QString translated = language.translator->translate("Desktop", marked);
     if (!translated.contains(QLatin1String("%1"))) {
         return translated;
     }

@@ -72,8 +72,9 @@ foreach(_line IN LISTS _table_lines)
         set(_qt_buttons false)
     endif()
     string(APPEND TERNIO_LANGUAGE_ROWS
-        "    {\"${_code}\", \"${_name}\", \"${_script}\", ${_direction}, ${_faces},\n"
-        "     \"${_packages}\", ${_qt_buttons}, u\"${_digits}\", KeyNames::${_key_names}},\n")
+        "    {\"${_code}\", \"${_name}\", \"${_script}\", ${_faces},\n"
+        "     \"${_packages}\", u\"${_digits}\", ${_direction}, KeyNames::${_key_names}, "
+        "${_qt_buttons}},\n")
     string(REPLACE " " ";" _packages "${_packages}")
     if(_code STREQUAL "en")
         list(APPEND _depends ${_packages})

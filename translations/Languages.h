@@ -28,15 +28,15 @@ struct Language {
     const char* code;    ///< the translation's name: "de", "pt_BR"
     const char* name;    ///< in English
     const char* script;  ///< the font database's name of its writing system: "Latin", "Arabic"
-    Qt::LayoutDirection direction;
     FaceFamily windows;  ///< the windows' texts and the buttons
     FaceFamily banner;
     FaceFamily scoreboard;
     FaceFamily marks;
     const char* packages;    ///< the Debian packages of its fonts, space separated
-    bool qtBoxButtons;       ///< Qt's own catalogue translates OK, Yes and No
     const char16_t* digits;  ///< zero to nine
+    Qt::LayoutDirection direction;
     KeyNames keyNames;
+    bool qtBoxButtons;  ///< Qt's own catalogue translates OK, Yes and No
 
     [[nodiscard]] QLocale Locale() const { return QLocale(QString::fromLatin1(code)); }
     /// The number written in the language's digits.

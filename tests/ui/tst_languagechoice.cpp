@@ -60,7 +60,7 @@ QMap<QString, QString> Shown(const QMap<QString, QString>& environment) {
 /// The welcome in the translation of the given language, read from its catalogue; English
 /// when empty.
 QString WelcomeIn(const QString& code) {
-    const QString english = QStringLiteral("Welcome to Ternio!");
+    QString english = QStringLiteral("Welcome to Ternio!");
     QTranslator translator;
     if (code.isEmpty() || !translator.load(QStringLiteral(":/i18n/ternio_%1.qm").arg(code))) {
         return english;
@@ -74,7 +74,7 @@ int ShowSession(int argc, char* argv[]) {
     const Language& language = LoadTranslations();
     SetUpApplication(QStringLiteral(TERNIO_APP_ID));
     frmTernioWelcome welcome(language);
-    frmTernio game(modTernio::Marks(), nullptr, nullptr, language);
+    frmTernio game(testing::PersonPlays(kMarkX), nullptr, nullptr, language);
     const auto family = [](const QWidget* widget) { return QFontInfo(widget->font()).family(); };
     QTextStream out(stdout);
     out << "welcome=" << welcome.findChild<QLabel*>(QStringLiteral("Label1"))->text() << '\n'

@@ -148,7 +148,7 @@ void SayFontsMissing(const QString& family, const QString& instead, const Langua
 
 // The first installed family of the face; else one that covers the script.
 QString FamilyOf(const FontStyle& entry, const Language& language) {
-    const QString wanted = QString::fromLatin1(FaceOf(entry, language).family);
+    QString wanted = QString::fromLatin1(FaceOf(entry, language).family);
     if (const char* layout = LayoutFamily(entry, language);
         layout != nullptr && Installed().contains(QLatin1String(layout))) {
         return QString::fromLatin1(layout);
