@@ -44,15 +44,18 @@ const Language& LanguageNamed(const QString& code) {
 }
 
 const Language& LanguageOf(const QLocale& locale) {
-    for (const Language& language : kLanguages) {
-        const QLocale own = language.Locale();
-        if (own.language() == locale.language() && own.territory() == locale.territory()) {
-            return language;
+    // By name, as the windows ask for every control: "pt_BR" is its own row, "pt_PT" and
+    // "nb_NO" are their language's.
+    const QString name = locale.name();
+    const QString language = name.section(QLatin1Char('_'), 0, 0);
+    for (const Language& row : kLanguages) {
+        if (name == QLatin1String(row.code)) {
+            return row;
         }
     }
-    for (const Language& language : kLanguages) {
-        if (language.Locale().language() == locale.language()) {
-            return language;
+    for (const Language& row : kLanguages) {
+        if (language == QLatin1String(row.code)) {
+            return row;
         }
     }
     return English();
