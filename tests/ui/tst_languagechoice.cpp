@@ -237,8 +237,9 @@ void LanguageChoiceTest::missingFontsAreNamedAndStoodInFor_data() {
         << "ar" << QStringList{"DejaVu Sans"} << "fonts-dejavu-core" << 1;
     QTest::newRow("ru without Cantarell and Lato")
         << "ru" << QStringList{"Cantarell", "Lato"} << "fonts-cantarell fonts-lato" << 2;
-    QTest::newRow("en, no fonts at all") << "en" << QStringList{} << "fonts-comic-neue" << 2;
-    QTest::newRow("ja, no fonts at all") << "ja" << QStringList{} << "fonts-" << 2;
+    // The program finds the files of its own families.
+    QTest::newRow("en, no fonts at all") << "en" << QStringList{} << "" << 0;
+    QTest::newRow("ja, no fonts at all") << "ja" << QStringList{} << "fonts-noto-cjk" << 1;
 }
 
 void LanguageChoiceTest::missingFontsAreNamedAndStoodInFor() {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/desktop/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -89,12 +90,34 @@ QStringList& Installed() {
     return installed;
 }
 
-// Where fontconfig knows no font of the script at all (an empty or broken configuration), the
-// program adds the font files of the system's font folders itself: those of the family it
-// wants first, then any that has the script.
-QString AddFontFileOfScript(const QString& wanted, QFontDatabase::WritingSystem script) {
+// fontconfig's configuration names no font at all: it is empty or broken.
+bool NoFontsConfigured() {
+    static const bool none = [] {
+        WaitForFonts();
+        FcPattern* pattern = FcPatternCreate();
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+        const bool empty = fonts == nullptr || fonts->nfont == 0;
+        if (fonts != nullptr) {
+            FcFontSetDestroy(fonts);
+        }
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        return empty;
+    }();
+    return none;
+}
+
+// Where fontconfig knows no font of the script, the program adds the font files of the
+// system's font folder itself: with the wanted family's name first (where fontconfig knows no
+// font at all), then any that has the script.
+QString AddFontFileOfScript(const QString& wanted, QFontDatabase::WritingSystem script,
+                            bool byNameOnly) {
     const QString stem = QString(wanted).remove(QLatin1Char(' ')).toLower();
     for (const bool byName : {true, false}) {
+        if (!byName && byNameOnly) {
+            break;
+        }
         QDirIterator files(
             QStringLiteral("/usr/share/fonts"),
             {QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.ttc")},
@@ -158,9 +181,12 @@ QString FamilyOf(const FontStyle& entry, const Language& language) {
     }
     const QFontDatabase::WritingSystem script =
         entry.marks ? QFontDatabase::Latin : WritingSystemOf(language);
+    if (NoFontsConfigured() && AddFontFileOfScript(wanted, script, true) == wanted) {
+        return wanted;
+    }
     QString instead = FamilyCovering(script);
     if (instead.isEmpty()) {
-        instead = AddFontFileOfScript(wanted, script);
+        instead = AddFontFileOfScript(wanted, script, false);
     }
     // The marks' face is the English one's, whatever the language.
     SayFontsMissing(wanted, instead, entry.marks ? English() : language);
