@@ -252,9 +252,17 @@
         <translation>L&apos;elecció entre la X i la O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>La primera versió: jugueu amb la X o amb la O contra l&apos;ordinador amb el ratolí o amb el teclat, també amb un lector de pantalla, en 32 llengües; F1 mostra les regles i les tecles.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>La primera versió: jugueu amb la X o amb la O contra l&apos;ordinador amb el ratolí o amb el teclat, també amb un lector de pantalla, en %1 llengües; F1 mostra les regles i les tecles.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Falta el tipus de lletra %1; els textos es dibuixen amb %2. Per a instal·lar-lo: sudo apt install %3</translation>
     </message>
 </context>
 <context>

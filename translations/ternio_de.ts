@@ -252,9 +252,17 @@
         <translation>Die Wahl zwischen X und O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Die erste Veröffentlichung: Sie spielen X oder O gegen den Computer, mit Maus oder Tastatur und auch mit einem Bildschirmleser, in 32 Sprachen; F1 zeigt die Regeln und die Tasten.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Die erste Veröffentlichung: Sie spielen X oder O gegen den Computer, mit Maus oder Tastatur und auch mit einem Bildschirmleser, in %1 Sprachen; F1 zeigt die Regeln und die Tasten.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Die Schrift %1 fehlt; die Texte werden stattdessen in %2 gezeichnet. Installieren Sie sie mit: sudo apt install %3</translation>
     </message>
 </context>
 <context>

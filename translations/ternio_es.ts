@@ -252,9 +252,17 @@
         <translation>Elección de X u O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Primera versión: juegue con X u O contra la máquina haciendo clic o con el teclado, también con un lector de pantalla, en 32 idiomas; F1 muestra las reglas y las teclas.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Primera versión: juegue con X u O contra la máquina haciendo clic o con el teclado, también con un lector de pantalla, en %1 idiomas; F1 muestra las reglas y las teclas.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Falta la fuente %1; los textos se dibujan con %2. Para instalarla: sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>Le choix entre X et O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Première version&#xa0;: jouez avec les X ou les O contre l’ordinateur, à la souris ou au clavier, avec un lecteur d’écran, en 32&#xa0;langues&#xa0;; F1 affiche les règles et les touches.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Première version&#xa0;: jouez avec les X ou les O contre l’ordinateur, à la souris ou au clavier, avec un lecteur d’écran, en %1&#xa0;langues&#xa0;; F1 affiche les règles et les touches.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>La police %1 est absente&#xa0;; les textes sont dessinés en %2. Pour l’installer&#xa0;: sudo apt install %3</translation>
     </message>
 </context>
 <context>

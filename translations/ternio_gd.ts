@@ -252,9 +252,17 @@
         <translation>A’ taghadh X no O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>A’ chiad sgaoileadh: cluich X no O an aghaidh a’ choimpiutair leis an luchag no leis a’ mheur-chlàr, le leughadair-sgrìn, ann an 32 cànan, agus na riaghailtean is na h-iuchraichean air F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>A’ chiad sgaoileadh: cluich X no O an aghaidh a’ choimpiutair leis an luchag no leis a’ mheur-chlàr, le leughadair-sgrìn, ann an %1 cànan, agus na riaghailtean is na h-iuchraichean air F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Tha an cruth-clò %1 a dhìth; thèid an teacsa a tharraing le %2 na àite. Airson a stàladh: sudo apt install %3</translation>
     </message>
 </context>
 <context>

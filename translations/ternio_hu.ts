@@ -252,9 +252,17 @@
         <translation>Az X vagy az O kiválasztása</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Az első kiadás: X-szel vagy O-val játszhat a számítógép ellen, egérrel vagy billentyűzettel, képernyőolvasóval is, 32 nyelven; a szabályokat és a billentyűket az F1 jeleníti meg.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Az első kiadás: X-szel vagy O-val játszhat a számítógép ellen, egérrel vagy billentyűzettel, képernyőolvasóval is, %1 nyelven; a szabályokat és a billentyűket az F1 jeleníti meg.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Hiányzik a(z) %1 betűkészlet, ezért a szövegek a(z) %2 betűkészlettel jelennek meg. Telepítése: sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>La scelta tra X e O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>La prima versione: gioca con la X o con la O contro il computer, con il mouse o la tastiera e anche con un lettore di schermo, in 32 lingue; F1 mostra le regole e i tasti.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>La prima versione: gioca con la X o con la O contro il computer, con il mouse o la tastiera e anche con un lettore di schermo, in %1 lingue; F1 mostra le regole e i tasti.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Manca il carattere %1; i testi sono disegnati con %2. Per installarlo: sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>X と O の選択</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>最初のリリースです。マウスやキーボード、スクリーンリーダーを使って、X か O を持ってコンピューターと対戦できます。32 の言語に対応し、F1 でルールとキー操作を表示できます。</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>最初のリリースです。マウスやキーボード、スクリーンリーダーを使って、X か O を持ってコンピューターと対戦できます。%1 の言語に対応し、F1 でルールとキー操作を表示できます。</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>フォント %1 がないため、代わりに %2 で表示しています。インストールするには: sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>X와 O 중 선택</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>첫 릴리스입니다. 마우스나 키보드, 화면 읽기 프로그램을 사용해 X 또는 O로 컴퓨터와 대결할 수 있습니다. 32개 언어를 지원하며, F1 키를 누르면 규칙과 키 사용법을 볼 수 있습니다.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>첫 릴리스입니다. 마우스나 키보드, 화면 읽기 프로그램을 사용해 X 또는 O로 컴퓨터와 대결할 수 있습니다. %1개 언어를 지원하며, F1 키를 누르면 규칙과 키 사용법을 볼 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>%1 글꼴이 없어 %2 글꼴로 표시합니다. 설치하려면: sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>X vai O izvēle</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Pirmais laidiens: spēlējiet ar X vai O pret datoru ar peli vai tastatūru, arī ar ekrāna lasītāju, 32 valodās; noteikumus un taustiņus parāda F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Pirmais laidiens: spēlējiet ar X vai O pret datoru ar peli vai tastatūru, arī ar ekrāna lasītāju, %1 valodās; noteikumus un taustiņus parāda F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Trūkst fonta %1; teksti tiek zīmēti ar %2. Lai to instalētu: sudo apt install %3</translation>
     </message>
 </context>
 <context>

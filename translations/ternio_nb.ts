@@ -252,9 +252,17 @@
         <translation>Valget mellom X og O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Den første utgivelsen: spill X eller O mot datamaskinen med musen eller tastaturet, med en skjermleser, på 32 språk og med reglene og tastene under F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Den første utgivelsen: spill X eller O mot datamaskinen med musen eller tastaturet, med en skjermleser, på %1 språk og med reglene og tastene under F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Skrifttypen %1 mangler, så tekstene tegnes med %2 i stedet. Installer den med: sudo apt install %3</translation>
     </message>
 </context>
 <context>

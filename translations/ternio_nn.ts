@@ -252,9 +252,17 @@
         <translation>Valet mellom X og O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Den første utgåva: spel X eller O mot datamaskina med musa eller tastaturet, med ein skjermlesar, på 32 språk og med reglane og tastane under F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Den første utgåva: spel X eller O mot datamaskina med musa eller tastaturet, med ein skjermlesar, på %1 språk og med reglane og tastane under F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Skrifttypen %1 manglar, så tekstane vert teikna med %2 i staden. Installer han med: sudo apt install %3</translation>
     </message>
 </context>
 <context>

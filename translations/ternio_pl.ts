@@ -252,9 +252,17 @@
         <translation>Wybór X lub O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Pierwsze wydanie: gra znakiem X lub O przeciwko komputerowi za pomocą myszy lub klawiatury, również z czytnikiem ekranu, w 32 językach; zasady i klawisze opisuje pomoc pod klawiszem F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Pierwsze wydanie: gra znakiem X lub O przeciwko komputerowi za pomocą myszy lub klawiatury, również z czytnikiem ekranu, w %1 językach; zasady i klawisze opisuje pomoc pod klawiszem F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Brak czcionki %1; teksty są rysowane czcionką %2. Aby ją zainstalować: sudo apt install %3</translation>
     </message>
 </context>
 <context>

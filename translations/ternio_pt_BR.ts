@@ -252,9 +252,17 @@
         <translation>Escolhendo X ou O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Primeira versão: jogue com X ou O contra o computador usando o mouse ou o teclado, também com um leitor de tela, em 32 idiomas; F1 mostra as regras e as teclas.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Primeira versão: jogue com X ou O contra o computador usando o mouse ou o teclado, também com um leitor de tela, em %1 idiomas; F1 mostra as regras e as teclas.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>A fonte %1 não está instalada; os textos são desenhados em %2. Para instalá-la: sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>X ya da O seçimi</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>İlk sürüm: bilgisayara karşı X ya da O olarak fareyle ya da klavyeyle, ekran okuyucuyla, 32 dilde oynayın; F1 kuralları ve tuşları gösterir.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>İlk sürüm: bilgisayara karşı X ya da O olarak fareyle ya da klavyeyle, ekran okuyucuyla, %1 dilde oynayın; F1 kuralları ve tuşları gösterir.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>%1 yazı tipi eksik; metinler bunun yerine %2 ile çiziliyor. Kurmak için: sudo apt install %3</translation>
     </message>
 </context>
 <context>

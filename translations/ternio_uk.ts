@@ -252,9 +252,17 @@
         <translation>Вибір між X та O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Перший випуск: гра за X або O проти комп’ютера за допомогою миші або клавіатури, із засобом читання з екрана, 32 мовами; F1 показує правила та клавіші.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Перший випуск: гра за X або O проти комп’ютера за допомогою миші або клавіатури, із засобом читання з екрана, %1 мовами; F1 показує правила та клавіші.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Шрифт %1 не встановлено; тексти виводяться шрифтом %2. Щоб установити його: sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>选择 X 还是 O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>首个版本：执 X 或 O 与电脑对弈，可用鼠标或键盘操作，也可借助屏幕阅读器；支持 32 种语言；按 F1 可查看规则和按键。</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>首个版本：执 X 或 O 与电脑对弈，可用鼠标或键盘操作，也可借助屏幕阅读器；支持 %1 种语言；按 F1 可查看规则和按键。</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>缺少字体 %1，文字改用 %2 显示。安装方法：sudo apt install %3</translation>
     </message>
 </context>
 <context>

@@ -252,9 +252,17 @@
         <translation>選擇 X 還是 O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>首次發行：執 X 或 O 與電腦對戰，可用滑鼠或鍵盤操作，也可搭配螢幕閱讀器；支援 32 種語言；按 F1 即可查看規則和按鍵。</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>首次發行：執 X 或 O 與電腦對戰，可用滑鼠或鍵盤操作，也可搭配螢幕閱讀器；支援 %1 種語言；按 F1 即可查看規則和按鍵。</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>缺少字型 %1，文字改以 %2 顯示。安裝方式：sudo apt install %3</translation>
     </message>
 </context>
 <context>

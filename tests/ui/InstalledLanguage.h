@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "translations/TextLanguage.h"
+#include "translations/Languages.h"
 
 namespace ternio::testing {
 
@@ -24,23 +24,25 @@ class InstalledLanguage {
         QCoreApplication::installTranslator(&m_game);
         // Installed last, asked first, as the program does.
         QCoreApplication::installTranslator(&m_toolkit);
-        SetTextLanguage(QLocale(language));
+        m_language = &LanguageNamed(language);
     }
     ~InstalledLanguage() {
         QCoreApplication::removeTranslator(&m_toolkit);
         QCoreApplication::removeTranslator(&m_game);
-        SetTextLanguage(QLocale(QLocale::English));
     }
     InstalledLanguage(const InstalledLanguage&) = delete;
     InstalledLanguage& operator=(const InstalledLanguage&) = delete;
 
     /// The game's translation was found.
     [[nodiscard]] bool IsLoaded() const { return m_loaded; }
+    /// What the windows are given for the language: its fonts, digits and key names.
+    [[nodiscard]] const Language& Row() const { return *m_language; }
 
   private:
     QTranslator m_game;
     QTranslator m_toolkit;
     bool m_loaded = false;
+    const Language* m_language = &English();
 };
 
 }  // namespace ternio::testing

@@ -94,7 +94,7 @@ void AccessKeysTest::underlinesKeepEachWordWhole() {
     // The game's own buttons.
     testing::ScriptedBoxes::Log log;
     frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
-                   std::make_unique<testing::ScriptedBoxes>(log));
+                   std::make_unique<testing::ScriptedBoxes>(log), installed.Row());
     for (const char* name : {"cmdQuit", "cmdPlayAgain"}) {
         auto* button = game.findChild<QPushButton*>(QString::fromLatin1(name));
         QVERIFY(button->text().contains('&'));

@@ -88,7 +88,8 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
     const ModalBoxes::Seen& box = boxes.seen.front();
     QCOMPARE(box.title, QString("How to Play Ternio"));
     // Shown as rich text, and read whole as plain sentences.
-    QCOMPARE(box.text, HowToPlayRichText(ConfiguredHomepage(), window->layoutDirection()));
+    QCOMPARE(box.text,
+             HowToPlayRichText(ConfiguredHomepage(), English(), window->layoutDirection()));
     const QString spoken = box.context.section('|', 1);
     QVERIFY2(spoken.startsWith("Fill a row, a column or a diagonal with your mark"),
              qPrintable(spoken));
@@ -102,7 +103,7 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
         QVERIFY2(spoken.split('\n').contains(QString::fromUtf8(line)), line);
     }
     // A screen reader is handed the whole text, not only the title.
-    QCOMPARE(box.context, box.title + '|' + HowToPlayText(ConfiguredHomepage()));
+    QCOMPARE(box.context, box.title + '|' + HowToPlayText(ConfiguredHomepage(), English()));
     // The text stands as far from the box's right edge as from its left.
     QVERIFY2(margins.isEmpty(), qPrintable(margins));
     // The window is as it was.
@@ -125,7 +126,7 @@ void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne_data() {
 void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne() {
     QFETCH(QString, homepage);
     QFETCH(QString, lastLine);
-    const QString text = HowToPlayText(homepage);
+    const QString text = HowToPlayText(homepage, English());
     QCOMPARE(text.split('\n').last(), lastLine);
     QCOMPARE(text.contains("://"), !homepage.isEmpty());
 }
@@ -133,7 +134,7 @@ void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne() {
 // "Keys" and "About Ternio" stand out from the sentences under them; nothing else does.
 void HowToPlayTest::theHeadingsAreSetAsHeadings() {
     QTextDocument shown;
-    shown.setHtml(HowToPlayRichText(QString(), Qt::LeftToRight));
+    shown.setHtml(HowToPlayRichText(QString(), English(), Qt::LeftToRight));
     QStringList headings;
     int sentences = 0;
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
@@ -145,7 +146,7 @@ void HowToPlayTest::theHeadingsAreSetAsHeadings() {
         }
     }
     QCOMPARE(headings, (QStringList{"Keys", "About Ternio"}));
-    QCOMPARE(sentences, HowToPlayText(QString()).split('\n').size() - 4);
+    QCOMPARE(sentences, HowToPlayText(QString(), English()).split('\n').size() - 4);
 }
 
 QTEST_MAIN(HowToPlayTest)

@@ -74,8 +74,9 @@ void SpokenMarksTest::marksAreSaidInTheLanguagesWords() {
 
     // The person plays X in the top left, the computer answers with O.
     testing::ScriptedBoxes::Log log;
+    const Language& row = installed ? installed->Row() : English();
     frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
-                   std::make_unique<testing::ScriptedBoxes>(log));
+                   std::make_unique<testing::ScriptedBoxes>(log), row);
     game.Form_Load();
     QTest::mouseClick(game.findChild<QLabel*>(QStringLiteral("lblBox(0)")), Qt::LeftButton);
     QStringList names;
@@ -93,7 +94,7 @@ void SpokenMarksTest::marksAreSaidInTheLanguagesWords() {
     QVERIFY2(MoveSentence(4, QStringLiteral("O")).contains(spokenO),
              qPrintable(MoveSentence(4, QStringLiteral("O"))));
 
-    frmTernioWelcome welcome;
+    frmTernioWelcome welcome(row);
     welcome.findChildren<QRadioButton*>().constLast()->click();
     const QString described = welcome.accessibleDescription();
     const QString chosen = welcome.findChildren<QRadioButton*>().constLast()->text();

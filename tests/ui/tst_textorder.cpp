@@ -20,6 +20,7 @@
 #include "ui/desktop/Application.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/HowToPlayBox.h"
+#include "ui/windows/KeyNames.h"
 
 using namespace ternio;
 
@@ -120,8 +121,8 @@ QStringList OrderFaults(const QTextBlock& block, qsizetype start, const QString&
     return faults;
 }
 
-QString AccessKey(const char* buttonText) {
-    return QKeySequence::mnemonic(LayoutText(buttonText)).toString(QKeySequence::NativeText);
+QString AccessKey(const char* buttonText, const Language& language) {
+    return KeyName(QKeySequence::mnemonic(LayoutText(buttonText)), language);
 }
 
 }  // namespace
@@ -154,10 +155,11 @@ void TextOrderTest::helpLinesReadInTheirOrder() {
 
     // What the sentences take in: the keys as the toolkit names them, the version, the
     // address, and the Latin words the translations keep.
-    const QStringList pieces{AccessKey(gamelayout::kPlayAgainButton.text),
-                             AccessKey(gamelayout::kQuitButton.text),
-                             QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText),
-                             QStringLiteral(TERNIO_VERSION),
+    const Language& row = installed.Row();
+    const QStringList pieces{AccessKey(gamelayout::kPlayAgainButton.text, row),
+                             AccessKey(gamelayout::kQuitButton.text, row),
+                             KeyName(QKeySequence(Qt::CTRL | Qt::Key_Q), row),
+                             row.WithDigits(QStringLiteral(TERNIO_VERSION)),
                              kHomepage,
                              QStringLiteral("F1"),
                              QStringLiteral("Enter"),
@@ -166,7 +168,7 @@ void TextOrderTest::helpLinesReadInTheirOrder() {
     // Laid out as the box lays its text out: one paragraph a line, none broken.
     QTextDocument document;
     document.setDefaultFont(QApplication::font("QMessageBox"));
-    document.setHtml(HowToPlayRichText(kHomepage, QGuiApplication::layoutDirection()));
+    document.setHtml(HowToPlayRichText(kHomepage, row, QGuiApplication::layoutDirection()));
     document.documentLayout();
     QStringList faults;
     QSet<QString> found;

@@ -14,6 +14,7 @@
 #include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
+#include "ui/windows/KeyNames.h"
 
 namespace ternio {
 
@@ -24,8 +25,8 @@ QString Translated(const char* text) {
 }
 
 // The access key of a button, as the person's language writes it ("Alt+P").
-QString AccessKey(const char* buttonText) {
-    return QKeySequence::mnemonic(LayoutText(buttonText)).toString(QKeySequence::NativeText);
+QString AccessKey(const char* buttonText, const Language& language) {
+    return KeyName(QKeySequence::mnemonic(LayoutText(buttonText)), language);
 }
 
 // A key name, a number or an address set into a sentence keeps its own order and leaves the
@@ -41,12 +42,12 @@ struct HelpLine {
     bool heading = false;
 };
 
-// The box's lines; what is set into them passes through place, which isolates it on the
-// screen and leaves it as it is for a screen reader.
-QList<HelpLine> HelpLines(const QString& homepage, QString (*place)(const QString&)) {
-    const QString quitKey = place(AccessKey(gamelayout::kQuitButton.text));
-    const QString quitShortcut =
-        place(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText));
+// The box's lines, keys and numbers as the language writes them; what is set into them passes
+// through place, which isolates it on the screen and leaves it as it is for a screen reader.
+QList<HelpLine> HelpLines(const QString& homepage, const Language& language,
+                          QString (*place)(const QString&)) {
+    const QString quitKey = place(AccessKey(gamelayout::kQuitButton.text, language));
+    const QString quitShortcut = place(KeyName(QKeySequence(Qt::CTRL | Qt::Key_Q), language));
     // One paragraph a line, each a sentence of its own; a screen reader reads the box whole.
     QList<HelpLine> lines{
         //: The help box's rule of the game, one sentence; the box grows to fit.
@@ -69,7 +70,7 @@ QList<HelpLine> HelpLines(const QString& homepage, QString (*place)(const QStrin
                                       "row."))},
         //: The help box: %1 is the access key of the Play Again button, such as "Alt+P".
         {Translated(QT_TRANSLATE_NOOP("Help", "%1: play again once a game is over."))
-             .arg(place(AccessKey(gamelayout::kPlayAgainButton.text)))},
+             .arg(place(AccessKey(gamelayout::kPlayAgainButton.text, language)))},
         //: The help box: %1 is the access key of the Quit button, such as "Alt+Q", %2 the
         //: shortcut "Ctrl+Q" as the language writes it.
         {Translated(QT_TRANSLATE_NOOP("Help", "%1 or %2: quit, after a question."))
@@ -86,7 +87,7 @@ QList<HelpLine> HelpLines(const QString& homepage, QString (*place)(const QStrin
         {Translated(QT_TRANSLATE_NOOP("Help", "About Ternio")), true},
         //: The help box: %1 is the version number, such as "1.0.0".
         {Translated(QT_TRANSLATE_NOOP("Help", "Version %1, free software under the MIT licence."))
-             .arg(place(QStringLiteral(TERNIO_VERSION)))},
+             .arg(place(language.WithDigits(QStringLiteral(TERNIO_VERSION))))},
     };
     if (!homepage.isEmpty()) {
         //: The help box: %1 is the project's web address.
@@ -136,20 +137,21 @@ QString HowToPlayTitle() {
     return Translated(QT_TRANSLATE_NOOP("Help", "How to Play Ternio"));
 }
 
-QString HowToPlayText(const QString& homepage) {
+QString HowToPlayText(const QString& homepage, const Language& language) {
     QStringList text;
-    for (const HelpLine& line : HelpLines(homepage, AsItIs)) {
+    for (const HelpLine& line : HelpLines(homepage, language, AsItIs)) {
         text << line.text;
     }
     return text.join(QLatin1Char('\n'));
 }
 
-QString HowToPlayRichText(const QString& homepage, Qt::LayoutDirection direction) {
+QString HowToPlayRichText(const QString& homepage, const Language& language,
+                          Qt::LayoutDirection direction) {
     const QString paragraph =
         QStringLiteral(R"(<p dir="%1" style="margin-top:0; margin-bottom:0">%2</p>)")
             .arg(direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
     QString html;
-    for (const HelpLine& line : HelpLines(homepage, Isolated)) {
+    for (const HelpLine& line : HelpLines(homepage, language, Isolated)) {
         // An empty line keeps its height.
         const QString shown = line.text.isEmpty() ? QStringLiteral("&nbsp;")
                               : line.heading
@@ -166,15 +168,16 @@ QString ConfiguredHomepage() {
 
 void ShowHowToPlay(QWidget& window) {
     const QString homepage = ConfiguredHomepage();
+    const Language& language = LanguageOf(window.locale());
     QMessageBox box(QMessageBox::NoIcon, HowToPlayTitle(),
-                    HowToPlayRichText(homepage, window.layoutDirection()), QMessageBox::Ok,
-                    &window);
+                    HowToPlayRichText(homepage, language, window.layoutDirection()),
+                    QMessageBox::Ok, &window);
     box.setTextFormat(Qt::RichText);
     box.setWindowModality(Qt::ApplicationModal);
     EvenMargins(box);
     // Read as a whole: the box is named by its title and described by its text, which a screen
     // reader hears without the marks that order it on the screen.
-    const QString spoken = HowToPlayText(homepage);
+    const QString spoken = HowToPlayText(homepage, language);
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(spoken);
     if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {

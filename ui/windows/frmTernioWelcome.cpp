@@ -33,10 +33,12 @@ QPointer<frmTernio>& GameWindowInstance() {
 
 }  // namespace
 
-frmTernioWelcome::frmTernioWelcome(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+frmTernioWelcome::frmTernioWelcome(const Language& language, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_language(language) {
     using namespace welcomelayout;
     setObjectName(QStringLiteral("frmTernioWelcome"));
+    // The controls take their language, and so their fonts, from the window.
+    setLocale(m_language.Locale());
     setWindowTitle(LayoutText(kCaption));
     setFixedSize(ToPixels(kClientSize));
     SetColour(*this, QPalette::Window, kBackground);
@@ -47,7 +49,7 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     // Every control has a font of its own. The window's is the frame's, which the frame measures
     // its caption in as soon as it is made: in the desktop's font that would cost the start
     // another font, drawn nowhere.
-    setFont(MakeFont(kFrame.font));
+    setFont(MakeFont(kFrame.font, m_language));
 
     CreateLabel(this, kWelcomeLabel);
 
@@ -113,7 +115,7 @@ void frmTernioWelcome::cmdOK_Click() {
 
     QPointer<frmTernio>& game = GameWindowInstance();
     if (game.isNull()) {
-        game = new frmTernio;
+        game = new frmTernio(modTernio::Marks(), nullptr, nullptr, m_language);
         game->setAttribute(Qt::WA_DeleteOnClose);
         game->Form_Load();
     }
