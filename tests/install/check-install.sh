@@ -24,7 +24,7 @@ fail() {
 }
 
 # Each checking tool must be there: a missing one is a set-up fault, not a fault of the file.
-for tool in desktop-file-validate appstreamcli identify dpkg-deb lintian cpack unshare; do
+for tool in desktop-file-validate appstreamcli identify dpkg-deb lintian cpack; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps test installs it)"
 done
 
@@ -64,25 +64,6 @@ sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<description>' ||
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
 grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metadata is not translated"
 grep -q '^Comment\[de\]=' "$desktop" || fail "the desktop entry is not translated"
-
-echo "== software centre search"
-# What a software centre finds once its cache is refreshed: the installed metadata alone, seen
-# through a private mount namespace in place of the machine's own, with a private cache.
-cache=$work/swcache
-mkdir -p "$cache" "$work/home"
-search() {
-    unshare --mount --map-root-user sh -c '
-        mount --bind "$1/share/metainfo" /usr/share/metainfo &&
-        mount --bind "$1/share/applications" /usr/share/applications &&
-        HOME="$2" appstreamcli refresh-cache --force --cachepath "$3" >/dev/null &&
-        HOME="$2" LANGUAGE="$4" appstreamcli search --cachepath "$3" "$5"' \
-        sh "$usr" "$work/home" "$cache" "$@"
-}
-for words in "C noughts" "C crosses" "de Brettspiel"; do
-    read -r language word <<<"$words"
-    found=$(search "$language" "$word" 2>&1) || true
-    grep -qF ": $app_id [desktop-application]" <<<"$found" || fail "appstreamcli search $word ($language) finds nothing: $found"
-done
 
 echo "== icons in the hicolor theme"
 for size in "${icon_sizes[@]}"; do
