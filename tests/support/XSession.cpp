@@ -346,7 +346,12 @@ QProcessEnvironment XSession::Environment() const {
 std::optional<QString> XSession::Run(const QString& program, const QStringList& arguments,
                                      int timeoutMs) const {
     QProcess tool;
-    tool.setProcessEnvironment(Environment());
+    // The tools print window titles in the locale's character set: in a plain C locale, as on
+    // a machine or in a chroot with no language set, every non-ASCII title would become a
+    // conversion failure. C.UTF-8 is in every Debian system.
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     const bool finished = tool.waitForFinished(timeoutMs);
     if (finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0) {
