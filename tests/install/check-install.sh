@@ -59,7 +59,9 @@ for wanted in '<keyword>noughts</keyword>' '<keyword xml:lang="de">' '<lang>en</
     '<lang>pt_BR</lang>' '<p xml:lang="fr">'; do
     grep -qF "$wanted" "$metainfo" || fail "the metadata lacks $wanted"
 done
-sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<description>' ||
+# No grep -q after a pipe: it stops reading at the first match, and under pipefail the writer's
+# broken pipe would fail a good file.
+sed -n '/<release /,/<\/release>/p' "$metainfo" | grep '<description>' >/dev/null ||
     fail "the release has no notes"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
 grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metadata is not translated"
@@ -81,10 +83,10 @@ grep -q "<rect .*fill=\"#808080\"" "$svg" || fail "the scalable icon has no tile
 
 echo "== manual page and documents"
 gzip -t "$usr/share/man/man6/ternio.6.gz" || fail "broken manual page"
-zcat "$usr/share/man/man6/ternio.6.gz" | grep -q "^\.TH TERNIO 6 .*\"Ternio $version\"" ||
+zcat "$usr/share/man/man6/ternio.6.gz" | grep "^\.TH TERNIO 6 .*\"Ternio $version\"" >/dev/null ||
     fail "not a section 6 page of version $version"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names another release"
-zcat "$usr/share/doc/ternio/changelog.gz" | sed -n 1p | grep -q "^ternio ($version)" ||
+zcat "$usr/share/doc/ternio/changelog.gz" | sed -n 1p | grep "^ternio ($version)" >/dev/null ||
     fail "the changelog does not start with version $version"
 grep -q '^License: Expat' "$usr/share/doc/ternio/copyright" || fail "no licence in copyright"
 if [ -n "$homepage" ]; then
