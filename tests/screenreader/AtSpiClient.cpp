@@ -48,6 +48,15 @@ AtSpiClient::AtSpiClient(const QString& sessionBusAddress) {
         m_problem = QStringLiteral("no session bus at %1").arg(sessionBusAddress);
         return;
     }
+    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                          QStringLiteral("org.freedesktop.DBus.Properties"), session);
+    const QDBusMessage enabled =
+        status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"),
+                    QStringLiteral("IsEnabled"), QVariant::fromValue(QDBusVariant(true)));
+    if (enabled.type() == QDBusMessage::ErrorMessage) {
+        m_problem = QStringLiteral("cannot turn accessibility on: %1").arg(enabled.errorMessage());
+        return;
+    }
     // The session bus tells where the accessibility bus is (and starts it if need be).
     QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                             QStringLiteral("org.a11y.Bus"), session);

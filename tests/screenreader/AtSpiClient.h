@@ -20,7 +20,9 @@ struct AccessibleRef {
 
 class AtSpiClient {
   public:
-    /// Connects to the accessibility bus of the session bus at the address.
+    /// Connects to the accessibility bus of the session bus at the address, and tells the
+    /// session that an assistive technology runs, as a screen reader does when it starts:
+    /// programs started afterwards put their objects on the bus.
     explicit AtSpiClient(const QString& sessionBusAddress);
     ~AtSpiClient();
     AtSpiClient(const AtSpiClient&) = delete;

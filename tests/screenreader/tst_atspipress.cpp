@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// A screen reader presses the cells through the accessibility bus, as it does when a blind
-// player uses its Press command. While a box is open, the box alone acts: a press on a cell
-// under the "New Game" box or the quit question changes nothing, then or after the box.
+// This test is the screen reader: it presses the cells through the accessibility bus, as a
+// screen reader does when a blind player uses its Press command. While a box is open, the box
+// alone acts: a press on a cell under the "New Game" box or the quit question changes nothing,
+// then or after the box.
 #include <QtTest>
 
 #include <QRegularExpression>
 
+#include "game/LineTable.h"
 #include "tests/screenreader/AtSpiClient.h"
 #include "tests/screenreader/OrcaSession.h"
 #include "tests/support/RunningGame.h"
@@ -42,6 +44,26 @@ Board ReadBoard(const AtSpiClient& bus) {
     return board;
 }
 
+/// Whether the board shows a finished game: a line of one mark, or no free cell.
+bool Finished(const Board& board) {
+    static const QStringList kPlaces{"Top left",    "Top",    "Top right",
+                                     "Left",        "Centre", "Right",
+                                     "Bottom left", "Bottom", "Bottom right"};
+    QString marks(9, QChar(' '));
+    for (const QString& name : board.names) {
+        const auto place = kPlaces.indexOf(name.section(QStringLiteral(", "), 0, 0));
+        const QString mark = name.section(QStringLiteral(", "), 1);
+        marks[place] = mark == QStringLiteral("empty") ? QChar(' ') : mark.at(0);
+    }
+    for (const ternio::Line& line : ternio::kLineTable) {
+        if (marks[line.first] != ' ' && marks[line.first] == marks[line.second] &&
+            marks[line.first] == marks[line.third]) {
+            return true;
+        }
+    }
+    return board.names.size() == 9 && !marks.contains(' ');
+}
+
 int Marks(const Board& board) {
     return static_cast<int>(
         std::count_if(board.names.begin(), board.names.end(),
@@ -64,16 +86,9 @@ class AtSpiPressTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void aPressUnderABoxChangesNothing_data();
     void aPressUnderABoxChangesNothing();
 };
-
-void AtSpiPressTest::initTestCase() {
-    if (const auto other = OrcaSession::OtherOrca()) {
-        QSKIP(qPrintable(QStringLiteral("another Orca runs (process %1)").arg(*other)));
-    }
-}
 
 void AtSpiPressTest::aPressUnderABoxChangesNothing_data() {
     QTest::addColumn<QString>("box");
@@ -87,7 +102,7 @@ void AtSpiPressTest::aPressUnderABoxChangesNothing() {
     QString problem = x.Start(QSize(1280, 1024));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     OrcaSession orca(x);
-    problem = orca.Start();
+    problem = orca.Start(OrcaSession::Reader::None);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const AtSpiClient bus(orca.Environment().value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")));
     QVERIFY2(bus.Problem().isEmpty(), qPrintable(bus.Problem()));
@@ -112,7 +127,8 @@ void AtSpiPressTest::aPressUnderABoxChangesNothing() {
         QVERIFY(x.Key(*window, QStringLiteral("1")));
         x.Keys({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"), "2", "3",
                 "4", "5", "6", "7", "8", "9"});
-        QVERIFY2(orca.WaitToHear(QStringLiteral("!!!")), "the game did not end");
+        QVERIFY2(WaitFor([&] { return Finished(board = ReadBoard(bus)); }),
+                 qPrintable("the game did not end: " + board.names.join(QStringLiteral("; "))));
         QVERIFY(x.Key(*window, QStringLiteral("alt+p")));
         open = game.WaitForWindow(Title(titles::kNewGame));
     } else {
