@@ -541,8 +541,8 @@ void RealDisplayTest::aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt() {
 
 // The screen shrinks during a game (a monitor changed, a projector) while the quit question is
 // open: a window that no longer fits is centred again, its frame's top left on the screen's
-// free area, and the question with it, wholly on the screen and centred over its window; what
-// still fits stays where it is. No then keeps the game, and Yes ends it.
+// free area, and a question that no longer fits is placed again wholly on the screen, centred
+// over its window; what still fits stays where it is. No then keeps the game, and Yes ends it.
 void RealDisplayTest::aShrinkingScreenKeepsTheGameWindowOnIt() {
     XSession session;
     const QString problem = session.Start(
@@ -584,26 +584,35 @@ void RealDisplayTest::aShrinkingScreenKeepsTheGameWindowOnIt() {
                 .arg(size.height())
                 .arg(Describe(was), Describe(boxWas));
         };
-        if (free->contains(was)) {
+        // The window and the question are each placed again only when they no longer fit.
+        const bool windowFits = free->contains(was);
+        const bool boxFits = free->contains(boxWas);
+        const auto placed = [&] {
+            return outer && box && (windowFits ? *outer == was : free->contains(*outer)) &&
+                   (boxFits ? *box == boxWas : free->contains(*box) && overItsWindow(*box, *outer));
+        };
+        if (windowFits && boxFits) {
             QTest::qWait(1000);  // time for a wrong move to show
-            outer = session.SettledOuterRect(*window);
-            box = session.SettledOuterRect(*question);
-            QVERIFY(outer && box);
-            QVERIFY2(*outer == was, qPrintable("a window that fits was moved: " + where()));
-            QVERIFY2(*box == boxWas, qPrintable("a question that fits was moved: " + where()));
         } else {
             WaitFor([&] {
                 outer = session.OuterRect(*window);
                 box = session.OuterRect(*question);
-                return outer && box && free->contains(*outer) && screen.contains(*box) &&
-                       overItsWindow(*box, *outer);
+                return placed();
             });
-            outer = session.SettledOuterRect(*window);
-            box = session.SettledOuterRect(*question);
-            QVERIFY(outer && box);
+        }
+        outer = session.SettledOuterRect(*window);
+        box = session.SettledOuterRect(*question);
+        QVERIFY(outer && box);
+        if (windowFits) {
+            QVERIFY2(*outer == was, qPrintable("a window that fits was moved: " + where()));
+        } else {
             QVERIFY2(free->contains(*outer), qPrintable("not on the screen: " + where()));
             QVERIFY2(IsCentred(*outer, screen.size()), qPrintable("not centred: " + where()));
-            QVERIFY2(screen.contains(*box),
+        }
+        if (boxFits) {
+            QVERIFY2(*box == boxWas, qPrintable("a question that fits was moved: " + where()));
+        } else {
+            QVERIFY2(free->contains(*box),
                      qPrintable("the question is off the screen: " + where()));
             QVERIFY2(overItsWindow(*box, *outer),
                      qPrintable("the question is not over its window: " + where()));
