@@ -5,7 +5,7 @@
 # through a private mount namespace in place of the machine's own, with a private cache
 # (appstreamcli search reads only the machine's metadata folders, not a --datapath of
 # metainfo files). Exits 77, which CTest reports as skipped, where the machine can make no
-# such namespace: a chroot, or a container that allows no user namespace and no mount.
+# such namespace: a chroot, or a container that allows neither user namespaces nor mounts.
 # Usage: check-search.sh <build folder> <application id>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -21,8 +21,9 @@ fail() {
 command -v appstreamcli >/dev/null || fail "appstreamcli is not installed (tools/install-deps test installs it)"
 command -v unshare >/dev/null || fail "unshare is not installed"
 
-# An unprivileged user maps itself to root in a user namespace of its own; root needs none,
-# and a chroot refuses one to anybody.
+# An unprivileged user maps itself to root in a user namespace of its own; where user
+# namespaces are refused, root can still make a mount namespace. A chroot refuses both: user
+# namespaces to anybody, and a mount namespace made private, since its / is no mount point.
 namespace=()
 reasons=()
 for options in "--mount --map-root-user" "--mount"; do
