@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// A real game window on scripted message boxes and a chosen first-mover draw, with the few
-// look-ups the widget tests make of it.
+// A real game window on scripted (or real) message boxes and a chosen first-mover draw, with the
+// few look-ups the widget tests make of it.
 #pragma once
 
 #include <QLabel>
@@ -20,13 +20,18 @@
 
 namespace ternio::testing {
 
+/// Scripted boxes answer at once from the test's list; real ones are the program's modal boxes,
+/// which the test must close itself.
+enum class Boxes { Scripted, Real };
+
 struct GameWindow {
     explicit GameWindow(float firstDraw = testdoubles::kPersonOpens,
-                        const std::string& mark = kMarkX) {
+                        const std::string& mark = kMarkX, Boxes kind = Boxes::Scripted) {
         auto fixedDraw = std::make_unique<testdoubles::FixedDraw>(firstDraw);
         draw = fixedDraw.get();
-        form = std::make_unique<frmTernio>(PersonPlays(mark), std::move(fixedDraw),
-                                           std::make_unique<ScriptedBoxes>(boxes));
+        form = std::make_unique<frmTernio>(
+            PersonPlays(mark), std::move(fixedDraw),
+            kind == Boxes::Scripted ? std::make_unique<ScriptedBoxes>(boxes) : nullptr);
     }
 
     /// Loads the window, which starts the first game, and shows it.

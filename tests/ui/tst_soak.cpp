@@ -7,7 +7,9 @@
 // window. The boxes are the real modal ones, and random input reaches the window while they are
 // open too: it may change nothing and open no second box. A fixed number of seeded actions by
 // default; TERNIO_SOAK_SECONDS=<n> soaks for that long instead (past 300 s, raise
-// QTEST_FUNCTION_TIMEOUT too), and the counts are printed at the end.
+// QTEST_FUNCTION_TIMEOUT too), and the counts are printed at the end (a long soak wants
+// -maxwarnings 0: the offscreen platform warns at every box, and past a thousand warnings the
+// test prints nothing more).
 #include <QtTest>
 
 #include <QAccessible>
@@ -20,11 +22,11 @@
 #include <random>
 
 #include "testdoubles/FixedDraw.h"
-#include "tests/ui/TestMarks.h"
+#include "tests/ui/GameWindowFixture.h"
 #include "ui/access/Accessibility.h"
-#include "ui/windows/frmTernio.h"
 
 using namespace ternio;
+using ternio::testing::GameWindow;
 
 namespace {
 
@@ -57,45 +59,12 @@ void Press(QWidget* widget) {
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-/// The game window under test and its look-ups.
-struct Window {
-    Window(float firstDraw, const std::string& mark) {
-        auto fixedDraw = std::make_unique<testdoubles::FixedDraw>(firstDraw);
-        draw = fixedDraw.get();
-        form = std::make_unique<frmTernio>(testing::PersonPlays(mark), std::move(fixedDraw));
-    }
-    QLabel* Cell(int index) const {
-        return form->findChild<QLabel*>(QStringLiteral("lblBox(%1)").arg(index));
-    }
-    QPushButton* Button(const char* name) const {
-        return form->findChild<QPushButton*>(QLatin1String(name));
-    }
-    QString Board() const {
-        QString board;
-        for (int cell = 0; cell < 9; ++cell) {
-            const QString text = Cell(cell)->text();
-            board += text.isEmpty() ? QStringLiteral(".") : text;
-        }
-        return board;
-    }
-    QString Scores() const {
-        QStringList counts;
-        for (const char* name : {"lblGamesPlayed", "lblGamesWon", "lblGamesLost", "lblGamesTied"}) {
-            counts << form->findChild<QLabel*>(QLatin1String(name))->text();
-        }
-        return counts.join(' ');
-    }
-
-    testdoubles::FixedDraw* draw = nullptr;
-    std::unique_ptr<frmTernio> form;
-};
-
 /// Answers the real boxes: OK, and No to the quit question. Before it answers, it gives the
 /// window some of the soak's random actions, which must leave the game as it was and open no
 /// box of their own; a second box is noted as a fault and answered No.
 class BoxAnswerer final : public QObject {
   public:
-    BoxAnswerer(Window& window, std::function<void()> act)
+    BoxAnswerer(GameWindow& window, std::function<void()> act)
         : m_window(window), m_act(std::move(act)) {
         connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::Answer);
         connect(&m_secondPoll, &QTimer::timeout, this, &BoxAnswerer::AnswerSecond);
@@ -149,7 +118,7 @@ class BoxAnswerer final : public QObject {
         (no != nullptr ? no : box->buttons().value(0))->click();
     }
 
-    Window& m_window;
+    GameWindow& m_window;
     std::function<void()> m_act;
     QTimer m_poll;
     QTimer m_secondPoll;
@@ -176,10 +145,10 @@ void SoakTest::randomInputKeepsTheGameWhole_data() {
 void SoakTest::randomInputKeepsTheGameWhole() {
     QFETCH(QString, mark);
     const int seconds = qEnvironmentVariableIntValue("TERNIO_SOAK_SECONDS");
-    Window window(testdoubles::kPersonOpens, mark.toStdString());
+    GameWindow window(testdoubles::kPersonOpens, mark.toStdString(), testing::Boxes::Real);
     QPushButton* playAgain = window.Button("cmdPlayAgain");
-    auto* banner = window.form->findChild<QLabel*>(QStringLiteral("lblWins"));
-    auto* timer = window.form->findChild<QTimer*>(QStringLiteral("tmrFlash"));
+    QLabel* banner = window.Named(QStringLiteral("lblWins"));
+    QTimer* timer = window.Timer();
 
     std::mt19937 random(kSeed + (mark == "O" ? 1 : 0));
     std::uniform_int_distribution<int> anyAction(0, static_cast<int>(Action::Wait));
