@@ -315,10 +315,10 @@ void StartupTest::environmentIsSettledBeforeAnyThread_data() {
     QTest::addColumn<QString>("xftDpi");  // on a private X server with this Xft.dpi; empty: none
     QTest::addColumn<QStringList>("changed");  // what the program must be seen to change
     QTest::newRow("offscreen, a scale factor dropped")
-        << QStringList{"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=1e9"} << ""
+        << QStringList{"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=-1"} << ""
         << QStringList{"unsetenv QT_SCALE_FACTOR", "setenv NO_AT_BRIDGE"};
     QTest::newRow("X chosen, its DPI overridden")
-        << QStringList{"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_FONT_DPI"} << "1e9"
+        << QStringList{"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_FONT_DPI"} << "960"
         << QStringList{"setenv QT_QPA_PLATFORM", "setenv QT_FONT_DPI", "setenv NO_AT_BRIDGE"};
 }
 
