@@ -9,6 +9,7 @@
 
 #include "ui/controls/ControlFactory.h"
 #include "ui/windows/GameWindowLayout.h"
+#include "ui/windows/KeepOnScreen.h"
 
 namespace ternio {
 
@@ -93,6 +94,7 @@ void ShowHowToPlay(QWidget& window) {
     // Read as a whole: the box is named by its title and described by its text.
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
+    KeepOnScreen(box);
     box.exec();
 }
 
