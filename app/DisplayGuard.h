@@ -14,7 +14,7 @@ void SayCannotConnect();
 
 /// Once the application object exists: when the platform gives no screen (linuxfb without a
 /// framebuffer), says so in one line and returns true; the program then ends with status 1,
-/// for it has nowhere to put a window.
+/// at once, for it has nowhere to put a window.
 [[nodiscard]] bool SayWhenThereIsNoScreen();
 
 /// Lives while the application object is made. Without a usable display Qt prints its

@@ -42,7 +42,10 @@ int main(int /*argc*/, char* argv[]) {
         app.emplace(qtArgc, qtArgv);
     }
     if (ternio::SayWhenThereIsNoScreen()) {
-        return 1;
+        // As without a display: the platform set up its input (libinput, xkbcommon) for a
+        // screen it never got and does not take it down again; nothing is left to save.
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
     ternio::EndWhenAWindowIsDestroyedElsewhere();
     ternio::LoadTranslations();
