@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "app/DisplayGuard.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
 
@@ -17,6 +18,21 @@ void SayCannotConnect() {
         "Startup", QT_TRANSLATE_NOOP("Startup", "ternio: cannot connect to a display"));
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+bool SayWhenThereIsNoScreen() {
+    if (QGuiApplication::primaryScreen() != nullptr) {
+        return false;
+    }
+    //: Printed on the terminal when the window system (%1, such as "linuxfb") offers no screen
+    //: to show the game on.
+    const QString message =
+        TranslateEarly("Startup",
+                       QT_TRANSLATE_NOOP("Startup", "ternio: the platform \"%1\" has no screen"))
+            .arg(QGuiApplication::platformName());
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return true;
 }
 
 DisplayGuard::DisplayGuard() {

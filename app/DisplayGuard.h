@@ -12,6 +12,11 @@ namespace ternio {
 /// Prints the one line that says the program has no display to show its windows on.
 void SayCannotConnect();
 
+/// Once the application object exists: when the platform gives no screen (linuxfb without a
+/// framebuffer), says so in one line and returns true; the program then ends with status 1,
+/// at once, for it has nowhere to put a window.
+[[nodiscard]] bool SayWhenThereIsNoScreen();
+
 /// Lives while the application object is made. Without a usable display Qt prints its
 /// platform plugins' complaints and aborts with a core dump; with this guard the program prints
 /// one line and ends with status 1: SayCannotConnect()'s when the display cannot be reached,

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/DisplayGuard.h"
+#include "app/ForeignDestroy.h"
 #include "app/PlatformChoice.h"
 #include "app/ScaleFactors.h"
 #include "translations/Translations.h"
@@ -16,7 +17,9 @@
 #include "ui/windows/frmTernioWelcome.h"
 
 int main(int /*argc*/, char* argv[]) {
-    ternio::StartReadingFonts();
+    // The environment is settled first, while this is the program's only thread: glibc's
+    // setenv is not safe beside a getenv on another thread, and fontconfig's thread reads HOME,
+    // XDG_* and FONTCONFIG_* as it starts.
     const ternio::PlatformChoice platform = ternio::ChoosePlatform(ternio::CurrentSession());
     if (platform.noDisplay) {
         ternio::SayCannotConnect();
@@ -27,6 +30,7 @@ int main(int /*argc*/, char* argv[]) {
     // GTK's own screen reader bridge comes into the process with the GTK platform theme and
     // registers a second application that never answers; screen readers asking it hang.
     setenv("NO_AT_BRIDGE", "1", 1);
+    ternio::StartReadingFonts();
 
     // The game has no command line: none of its arguments reach Qt, whose own options
     // (-style, -reverse, -qwindowgeometry ...) would change the windows.
@@ -37,6 +41,13 @@ int main(int /*argc*/, char* argv[]) {
         const ternio::DisplayGuard guard;
         app.emplace(qtArgc, qtArgv);
     }
+    if (ternio::SayWhenThereIsNoScreen()) {
+        // As without a display: the platform set up its input (libinput, xkbcommon) for a
+        // screen it never got and does not take it down again; nothing is left to save.
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    ternio::EndWhenAWindowIsDestroyedElsewhere();
     const ternio::Language& language = ternio::LoadTranslations();
     ternio::SetUpApplication(QStringLiteral(TERNIO_APP_ID));
     ternio::InstallAccessibility();

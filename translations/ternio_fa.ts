@@ -463,9 +463,19 @@
         <translation>ternio: اجرا روی سکوی «%1» ممکن نیست: %2</translation>
     </message>
     <message>
-        <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
-        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation>ternio: %1=&quot;%2&quot; نادیده گرفته شد: ضریب‌های مقیاس باید عددهای مثبت باشند؛ بازی با مقیاس ۱ آغاز می‌شود</translation>
+        <source>ternio: the platform &quot;%1&quot; has no screen</source>
+        <extracomment>Printed on the terminal when the window system (%1, such as &quot;linuxfb&quot;) offers no screen to show the game on.</extracomment>
+        <translation>ternio: سکوی «%1» صفحه‌نمایش ندارد</translation>
+    </message>
+    <message>
+        <source>ternio: another program destroyed the window &quot;%1&quot;; the game ends</source>
+        <extracomment>Printed on the terminal when another program has destroyed one of the game&apos;s windows, and the game ends: %1 the window&apos;s title, such as &quot;Ternio&quot;.</extracomment>
+        <translation>ternio: برنامهٔ دیگری پنجرهٔ «%1» را از بین برد؛ بازی پایان می‌یابد</translation>
+    </message>
+    <message>
+        <source>ternio: ignoring %1=&quot;%2&quot;: the windows fit on a screen at scale factors from %3 to %4 only (a desktop DPI from %5 to %6)</source>
+        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment or the desktop&apos;s setting (Xft.dpi) that sets the size of the windows, %2 its value; %3 and %4 the smallest and the largest scale factor, %5 and %6 the same as dots per inch.</extracomment>
+        <translation>ternio: %1=&quot;%2&quot; نادیده گرفته شد: پنجره‌ها فقط با ضریب مقیاس %3 تا %4 در صفحه‌نمایش جا می‌شوند (وضوح میزکار از %5 تا %6 DPI)</translation>
     </message>
 </context>
 <context>

@@ -463,9 +463,19 @@
         <translation>ternio: impossible de démarrer sur la plateforme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
-        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation>ternio: %1=&quot;%2&quot; est ignoré&#xa0;: les facteurs d’échelle sont des nombres positifs&#xa0;; le jeu démarre à l’échelle 1</translation>
+        <source>ternio: the platform &quot;%1&quot; has no screen</source>
+        <extracomment>Printed on the terminal when the window system (%1, such as &quot;linuxfb&quot;) offers no screen to show the game on.</extracomment>
+        <translation>ternio: la plateforme «&#xa0;%1&#xa0;» n’a pas d’écran</translation>
+    </message>
+    <message>
+        <source>ternio: another program destroyed the window &quot;%1&quot;; the game ends</source>
+        <extracomment>Printed on the terminal when another program has destroyed one of the game&apos;s windows, and the game ends: %1 the window&apos;s title, such as &quot;Ternio&quot;.</extracomment>
+        <translation>ternio: un autre programme a détruit la fenêtre «&#xa0;%1&#xa0;»&#xa0;; le jeu s’arrête</translation>
+    </message>
+    <message>
+        <source>ternio: ignoring %1=&quot;%2&quot;: the windows fit on a screen at scale factors from %3 to %4 only (a desktop DPI from %5 to %6)</source>
+        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment or the desktop&apos;s setting (Xft.dpi) that sets the size of the windows, %2 its value; %3 and %4 the smallest and the largest scale factor, %5 and %6 the same as dots per inch.</extracomment>
+        <translation>ternio: %1=&quot;%2&quot; est ignoré&#xa0;: les fenêtres ne tiennent sur un écran qu’avec un facteur d’échelle de %3 à %4 (une résolution du bureau de %5 à %6&#xa0;ppp)</translation>
     </message>
 </context>
 <context>

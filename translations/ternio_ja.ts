@@ -463,9 +463,19 @@
         <translation>ternio: プラットフォーム「%1」では起動できません: %2</translation>
     </message>
     <message>
-        <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
-        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation>ternio: %1=&quot;%2&quot; を無視します: 拡大率には正の数を指定してください。拡大率 1 で起動します</translation>
+        <source>ternio: the platform &quot;%1&quot; has no screen</source>
+        <extracomment>Printed on the terminal when the window system (%1, such as &quot;linuxfb&quot;) offers no screen to show the game on.</extracomment>
+        <translation>ternio: プラットフォーム「%1」には画面がありません</translation>
+    </message>
+    <message>
+        <source>ternio: another program destroyed the window &quot;%1&quot;; the game ends</source>
+        <extracomment>Printed on the terminal when another program has destroyed one of the game&apos;s windows, and the game ends: %1 the window&apos;s title, such as &quot;Ternio&quot;.</extracomment>
+        <translation>ternio: 別のプログラムがウィンドウ「%1」を破棄しました。ゲームを終了します</translation>
+    </message>
+    <message>
+        <source>ternio: ignoring %1=&quot;%2&quot;: the windows fit on a screen at scale factors from %3 to %4 only (a desktop DPI from %5 to %6)</source>
+        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment or the desktop&apos;s setting (Xft.dpi) that sets the size of the windows, %2 its value; %3 and %4 the smallest and the largest scale factor, %5 and %6 the same as dots per inch.</extracomment>
+        <translation>ternio: %1=&quot;%2&quot; を無視します: ウィンドウが画面に収まるのは拡大率が %3～%4（デスクトップの DPI が %5～%6）の場合だけです</translation>
     </message>
 </context>
 <context>

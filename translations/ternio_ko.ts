@@ -463,9 +463,19 @@
         <translation>ternio: “%1” 플랫폼에서 시작할 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
-        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation>ternio: %1=&quot;%2&quot; 설정을 무시합니다: 배율은 양수여야 합니다. 배율 1로 시작합니다</translation>
+        <source>ternio: the platform &quot;%1&quot; has no screen</source>
+        <extracomment>Printed on the terminal when the window system (%1, such as &quot;linuxfb&quot;) offers no screen to show the game on.</extracomment>
+        <translation>ternio: “%1” 플랫폼에 화면이 없습니다</translation>
+    </message>
+    <message>
+        <source>ternio: another program destroyed the window &quot;%1&quot;; the game ends</source>
+        <extracomment>Printed on the terminal when another program has destroyed one of the game&apos;s windows, and the game ends: %1 the window&apos;s title, such as &quot;Ternio&quot;.</extracomment>
+        <translation>ternio: 다른 프로그램이 “%1” 창을 제거했습니다. 게임을 종료합니다</translation>
+    </message>
+    <message>
+        <source>ternio: ignoring %1=&quot;%2&quot;: the windows fit on a screen at scale factors from %3 to %4 only (a desktop DPI from %5 to %6)</source>
+        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment or the desktop&apos;s setting (Xft.dpi) that sets the size of the windows, %2 its value; %3 and %4 the smallest and the largest scale factor, %5 and %6 the same as dots per inch.</extracomment>
+        <translation>ternio: %1=&quot;%2&quot; 설정을 무시합니다: 창은 배율이 %3~%4(데스크톱 DPI %5~%6)일 때만 화면에 들어갑니다</translation>
     </message>
 </context>
 <context>

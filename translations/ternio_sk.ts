@@ -463,9 +463,19 @@
         <translation>ternio: nedá sa spustiť na platforme „%1“: %2</translation>
     </message>
     <message>
-        <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
-        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment that sets the size of the windows, %2 its value, which is not one or more positive numbers.</extracomment>
-        <translation>ternio: ignoruje sa %1=&quot;%2&quot;: faktory mierky musia byť kladné čísla; hra sa spustí v mierke 1</translation>
+        <source>ternio: the platform &quot;%1&quot; has no screen</source>
+        <extracomment>Printed on the terminal when the window system (%1, such as &quot;linuxfb&quot;) offers no screen to show the game on.</extracomment>
+        <translation>ternio: platforma „%1“ nemá žiadnu obrazovku</translation>
+    </message>
+    <message>
+        <source>ternio: another program destroyed the window &quot;%1&quot;; the game ends</source>
+        <extracomment>Printed on the terminal when another program has destroyed one of the game&apos;s windows, and the game ends: %1 the window&apos;s title, such as &quot;Ternio&quot;.</extracomment>
+        <translation>ternio: iný program zničil okno „%1“; hra končí</translation>
+    </message>
+    <message>
+        <source>ternio: ignoring %1=&quot;%2&quot;: the windows fit on a screen at scale factors from %3 to %4 only (a desktop DPI from %5 to %6)</source>
+        <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment or the desktop&apos;s setting (Xft.dpi) that sets the size of the windows, %2 its value; %3 and %4 the smallest and the largest scale factor, %5 and %6 the same as dots per inch.</extracomment>
+        <translation>ternio: ignoruje sa %1=&quot;%2&quot;: okná sa na obrazovku zmestia len pri faktore mierky od %3 do %4 (rozlíšenie pracovnej plochy od %5 do %6 DPI)</translation>
     </message>
 </context>
 <context>

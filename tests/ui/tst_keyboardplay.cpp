@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The digit keys play the cells, by reading order on the main keyboard and by position on the
 // keypad (in a mirrored window too), through the same path as a click, whichever button has the
-// focus.
+// focus; the top row's keys play by their place in every keyboard layout, and Ctrl with the Q
+// key's place quits where the layout has no Latin Q.
 #include <QtTest>
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "game/Marks.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/ui/GameWindowFixture.h"
+#include "ui/windows/KeyPositions.h"
 #include "ui/windows/KeyboardCells.h"
 #include "ui/windows/frmTernio.h"
 
@@ -34,6 +36,10 @@ class KeyboardPlayTest : public QObject {
   private slots:
     void digitsMapToCells_data();
     void digitsMapToCells();
+    void keysPlayByTheirPlace_data();
+    void keysPlayByTheirPlace();
+    void ctrlAndTheQKeysPlaceQuit_data();
+    void ctrlAndTheQKeysPlaceQuit();
     void keysPlayLikeClicks_data();
     void keysPlayLikeClicks();
     void keysAreIgnoredWhereClicksAre();
@@ -65,6 +71,86 @@ void KeyboardPlayTest::digitsMapToCells() {
     if (mapped) {
         QCOMPARE(static_cast<int>(*mapped), cell);
     }
+}
+
+// What a key press gives in each layout (Qt's key, the keypad flag, the XKB key code the X server
+// reports), and the cell it plays.
+void KeyboardPlayTest::keysPlayByTheirPlace_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("keyCode");  // 0: the platform reports none
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("cell");  // -1: none
+    // French AZERTY, unshifted: & é " ' ( - è _ ç on the keys of 1 to 9.
+    const int azerty[] = {Qt::Key_Ampersand,  Qt::Key_Eacute,     Qt::Key_QuoteDbl,
+                          Qt::Key_Apostrophe, Qt::Key_ParenLeft,  Qt::Key_Minus,
+                          Qt::Key_Egrave,     Qt::Key_Underscore, Qt::Key_Ccedilla};
+    for (int place = 0; place < 9; ++place) {
+        QTest::addRow("French, the key of %d", place + 1)
+            << azerty[place] << false << 10 + place << false << place;
+    }
+    QTest::newRow("French, shifted: 1") << int(Qt::Key_1) << false << 10 << false << 0;
+    QTest::newRow("French, the key of 0: à") << int(Qt::Key_Agrave) << false << 19 << false << -1;
+    QTest::newRow("French, the keypad's 7: top left") << int(Qt::Key_7) << true << 79 << false << 0;
+    QTest::newRow("French, mirrored, the key of 3: third in reading order")
+        << int(Qt::Key_QuoteDbl) << false << 12 << true << 2;
+    // Russian: the top row gives digits, unshifted as on QWERTY.
+    QTest::newRow("Russian, 1") << int(Qt::Key_1) << false << 10 << false << 0;
+    QTest::newRow("Russian, 9") << int(Qt::Key_9) << false << 18 << false << 8;
+    QTest::newRow("Russian, the keypad's 3: bottom right")
+        << int(Qt::Key_3) << true << 89 << false << 8;
+    // Lithuanian gives letters there: ą on the key of 1.
+    QTest::newRow("Lithuanian, the key of 1: ą") << 0x104 << false << 10 << false << 0;
+    // Without a key code (a platform that reports none) only a digit plays.
+    QTest::newRow("no key code: &") << int(Qt::Key_Ampersand) << false << 0 << false << -1;
+    QTest::newRow("no key code: 4") << int(Qt::Key_4) << false << 0 << false << 3;
+    QTest::newRow("a letter elsewhere: q") << int(Qt::Key_Q) << false << 24 << false << -1;
+}
+
+void KeyboardPlayTest::keysPlayByTheirPlace() {
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, keyCode);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, cell);
+    KeyPress press{key, keypad, std::nullopt};
+    if (keyCode != 0) {
+        press.keyCode = static_cast<std::uint32_t>(keyCode);
+    }
+    const auto played = CellForKey(press, rightToLeft);
+    QCOMPARE(played ? static_cast<int>(*played) : -1, cell);
+}
+
+// Ctrl and the key in the Q key's place (key code 24): Qt's key as each layout gives it there.
+void KeyboardPlayTest::ctrlAndTheQKeysPlaceQuit_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keyCode");  // 0: the platform reports none
+    QTest::addColumn<bool>("quits");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Russian: Ctrl+Й") << 0x419 << ctrl << 24 << true;
+    QTest::newRow("Arabic: Ctrl+ض") << 0x636 << ctrl << 24 << true;
+    QTest::newRow("Hebrew: Ctrl+/") << int(Qt::Key_Slash) << ctrl << 24 << true;
+    QTest::newRow("Russian: Й alone") << 0x419 << int(Qt::NoModifier) << 24 << false;
+    QTest::newRow("Russian: Ctrl+Alt+Й") << 0x419 << int(ctrl | Qt::AltModifier) << 24 << false;
+    QTest::newRow("Russian: Ctrl+Shift+Й") << 0x419 << int(ctrl | Qt::ShiftModifier) << 24 << false;
+    QTest::newRow("Russian: Ctrl+Ц, the next key") << 0x426 << ctrl << 25 << false;
+    QTest::newRow("Russian, no key code: Ctrl+Й") << 0x419 << ctrl << 0 << false;
+    // The layout's own Latin letter keeps its meaning; its Ctrl+Q is the shortcut's.
+    QTest::newRow("QWERTY: Ctrl+Q") << int(Qt::Key_Q) << ctrl << 24 << false;
+    QTest::newRow("French: Ctrl+A") << int(Qt::Key_A) << ctrl << 24 << false;
+}
+
+void KeyboardPlayTest::ctrlAndTheQKeysPlaceQuit() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, keyCode);
+    QFETCH(bool, quits);
+    KeyPress press{key, false, std::nullopt};
+    if (keyCode != 0) {
+        press.keyCode = static_cast<std::uint32_t>(keyCode);
+    }
+    QCOMPARE(IsQuitKeyByPlace(press, Qt::KeyboardModifiers(modifiers)), quits);
 }
 
 // The computer answers a key as it answers a click; the focus stays where it was.

@@ -8,7 +8,7 @@
 namespace ternio {
 
 /// Starts reading the font configuration and the fonts on a thread of its own. Called once,
-/// first thing in the program.
+/// before the application object and once the environment is settled: fontconfig reads it.
 void StartReadingFonts();
 
 /// Waits until the reading has finished, for the font database must not read them a second

@@ -10,7 +10,8 @@ class QWidget;
 namespace ternio {
 
 /// F1 in the window opens the How to Play box; when quit is given, Ctrl+Q calls it, the same
-/// handler as the Quit button.
+/// handler as the Quit button, and so does Ctrl with the Q key's place in a layout that has no
+/// Latin Q (see IsQuitKeyByPlace).
 void InstallDesktopKeys(QWidget& window, const std::function<void()>& quit = {});
 
 }  // namespace ternio

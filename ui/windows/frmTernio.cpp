@@ -27,7 +27,7 @@
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/KeyNames.h"
-#include "ui/windows/KeyboardCells.h"
+#include "ui/windows/KeyPositions.h"
 #include "ui/windows/ScreenPlaces.h"
 #include "ui/windows/WindowTitles.h"
 #include "ui/windows/modTernio.h"
@@ -193,13 +193,9 @@ void frmTernio::closeEvent(QCloseEvent* event) {
 
 void frmTernio::keyPressEvent(QKeyEvent* event) {
     // The buttons pass digit keys on to the window, so this works whichever has the focus.
-    const int key = event->key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
-        if (const auto cell = CellForDigit(key - Qt::Key_0, keypad, isRightToLeft())) {
-            lblBox_Click(*cell);
-            return;
-        }
+    if (const auto cell = CellForKey(ReadKeyPress(*event), isRightToLeft())) {
+        lblBox_Click(*cell);
+        return;
     }
     QWidget::keyPressEvent(event);
 }
