@@ -3,7 +3,7 @@
 #include "tests/screenreader/AtSpiClient.h"
 
 #include <QDBusArgument>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -37,6 +37,21 @@ const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 
 }  // namespace
 
+namespace {
+
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// A plain method call: a QDBusInterface would introspect the object first, and the toolkit
+// keeps what it learns there past the connection's end.
+QDBusMessage Call(const QString& service, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    return call;
+}
+
+}  // namespace
+
 AtSpiClient::AtSpiClient(const QString& sessionBusAddress) {
     qDBusRegisterMetaType<AccessibleRef>();
     qDBusRegisterMetaType<QList<AccessibleRef>>();
@@ -48,19 +63,19 @@ AtSpiClient::AtSpiClient(const QString& sessionBusAddress) {
         m_problem = QStringLiteral("no session bus at %1").arg(sessionBusAddress);
         return;
     }
-    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                          QStringLiteral("org.freedesktop.DBus.Properties"), session);
     const QDBusMessage enabled =
-        status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"),
-                    QStringLiteral("IsEnabled"), QVariant::fromValue(QDBusVariant(true)));
+        session.call(Call(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                          kProperties, QStringLiteral("Set"),
+                          {QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
+                           QVariant::fromValue(QDBusVariant(true))}));
     if (enabled.type() == QDBusMessage::ErrorMessage) {
         m_problem = QStringLiteral("cannot turn accessibility on: %1").arg(enabled.errorMessage());
         return;
     }
     // The session bus tells where the accessibility bus is (and starts it if need be).
-    QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                            QStringLiteral("org.a11y.Bus"), session);
-    const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+    const QDBusReply<QString> address =
+        session.call(Call(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                          QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
     if (!address.isValid()) {
         m_problem = QStringLiteral("no accessibility bus: %1").arg(address.error().message());
         return;
@@ -84,9 +99,8 @@ QList<AccessibleRef> AtSpiClient::Children(const AccessibleRef& object) const {
     if (!m_bus) {
         return {};
     }
-    QDBusInterface accessible(object.service, object.path.path(), kAccessible, *m_bus);
-    const QDBusReply<QList<AccessibleRef>> children =
-        accessible.call(QStringLiteral("GetChildren"));
+    const QDBusReply<QList<AccessibleRef>> children = m_bus->call(
+        Call(object.service, object.path.path(), kAccessible, QStringLiteral("GetChildren")));
     return children.isValid() ? children.value() : QList<AccessibleRef>();
 }
 
@@ -94,10 +108,9 @@ QString AtSpiClient::Name(const AccessibleRef& object) const {
     if (!m_bus) {
         return {};
     }
-    QDBusInterface properties(object.service, object.path.path(),
-                              QStringLiteral("org.freedesktop.DBus.Properties"), *m_bus);
     const QDBusReply<QDBusVariant> name =
-        properties.call(QStringLiteral("Get"), kAccessible, QStringLiteral("Name"));
+        m_bus->call(Call(object.service, object.path.path(), kProperties, QStringLiteral("Get"),
+                         {kAccessible, QStringLiteral("Name")}));
     return name.isValid() ? name.value().variant().toString() : QString();
 }
 
@@ -129,17 +142,18 @@ QString AtSpiClient::DoAction(const AccessibleRef& object, const QString& action
     if (!m_bus) {
         return m_problem;
     }
-    QDBusInterface actions(object.service, object.path.path(),
-                           QStringLiteral("org.a11y.atspi.Action"), *m_bus);
+    const QString actions = QStringLiteral("org.a11y.atspi.Action");
     QStringList offered;
     for (int index = 0; index < 8; ++index) {
-        const QDBusReply<QString> name = actions.call(QStringLiteral("GetName"), index);
+        const QDBusReply<QString> name = m_bus->call(
+            Call(object.service, object.path.path(), actions, QStringLiteral("GetName"), {index}));
         if (!name.isValid() || name.value().isEmpty()) {
             break;
         }
         offered << name.value();
         if (name.value().compare(action, Qt::CaseInsensitive) == 0) {
-            const QDBusReply<bool> done = actions.call(QStringLiteral("DoAction"), index);
+            const QDBusReply<bool> done = m_bus->call(Call(
+                object.service, object.path.path(), actions, QStringLiteral("DoAction"), {index}));
             if (!done.isValid()) {
                 return QStringLiteral("DoAction failed: %1").arg(done.error().message());
             }
