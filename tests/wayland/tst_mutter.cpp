@@ -143,6 +143,7 @@ class MutterTest : public QObject {
 
   private slots:
     void theGameWindowsTitleBarMovesKeepsItsSizeAndCloses();
+    void theLaunchEndsWithTheFirstWindow();
 };
 
 void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
@@ -215,6 +216,37 @@ void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
     // Not ended: the close button did not ask to quit.
     const QString ended = game.WaitForEnd(10000);
     QVERIFY2(ended.isEmpty(), qPrintable(ended + QStringLiteral(": ") + game.Errors()));
+}
+
+// Started with the token a launcher got for it (XDG_ACTIVATION_TOKEN, as desktops pass it for an
+// entry with StartupNotify=true), the first window hands it to the compositor, which ends the
+// launch feedback and lets the window take the focus.
+void MutterTest::theLaunchEndsWithTheFirstWindow() {
+    XSession x;
+    QString problem = x.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Mutter mutter(x);
+    problem = mutter.Start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QProcessEnvironment environment = mutter.ClientEnvironment();
+    const QString token = QStringLiteral("ternio-launch-4711");
+    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+    // The client's side of the protocol, on its error output.
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    RunningGame game(x, environment, {}, ErrorOutput::Kept);
+    QVERIFY(game.Process().waitForStarted(10000));
+    const QRegularExpression activation(
+        QStringLiteral("-> xdg_activation_v1@\\d+\\.activate\\(\"%1\", wl_surface@\\d+\\)")
+            .arg(token));
+    QString said;
+    QVERIFY2(WaitFor(
+                 [&] {
+                     game.Process().waitForReadyRead(100);
+                     said += game.Errors();
+                     return activation.match(said).hasMatch();
+                 },
+                 40000),
+             "the first window did not hand the launch's token to the compositor");
 }
 
 QTEST_GUILESS_MAIN(MutterTest)
