@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/HowToPlayBox.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QStringList>
 
 #include "ui/controls/ControlFactory.h"
+#include "ui/windows/AboutBox.h"
 #include "ui/windows/GameWindowLayout.h"
 
 namespace ternio {
@@ -93,7 +95,15 @@ void ShowHowToPlay(QWidget& window) {
     // Read as a whole: the box is named by its title and described by its text.
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
+    // The way to the About box: it opens once the help box has closed.
+    QAbstractButton* about = box.addButton(AboutTitle(), QMessageBox::ActionRole);
+    // Enter and Escape still close the box, as when OK was its only button.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    if (box.clickedButton() == about) {
+        ShowAbout(window);
+    }
 }
 
 }  // namespace ternio
