@@ -5,15 +5,21 @@
 // scale an X window's drawing up and blur it.
 #include <QtTest>
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "tests/support/RunningGame.h"
 #include "tests/support/XSession.h"
 #include "tests/wayland/KWinSession.h"
+#include "tests/wayland/ToplevelLog.h"
 
 using ternio::testing::ErrorOutput;
 using ternio::testing::KWinSession;
 using ternio::testing::RunningGame;
+using ternio::testing::Stop;
+using ternio::testing::Toplevel;
+using ternio::testing::ToplevelsIn;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
 
@@ -73,6 +79,7 @@ class KWinTest : public QObject {
   private slots:
     void initTestCase();
     void theWelcomeWindowIsDrawnAtTheOutputsScale();
+    void theBoxesAreDialogsOfTheirWindowsAndTheGameKeepsItsSize();
 
   private:
     XSession m_x;
@@ -122,6 +129,60 @@ void KWinTest::theWelcomeWindowIsDrawnAtTheOutputsScale() {
     const double width = MeanEdgeWidth(shot, welcome);
     qInfo("the welcome's edges are %.2f device pixels wide", width);
     QVERIFY2(width > 0.0 && width < 1.4, qPrintable(QString::number(width)));
+}
+
+// Natively under KWin, as above: every box is a dialog of its window (the first "New Game" box
+// of the welcome window), which KWin places over that window, and the game window asks for one
+// size as its least and its most, so KWin offers neither maximising nor a size of its own.
+void KWinTest::theBoxesAreDialogsOfTheirWindowsAndTheGameKeepsItsSize() {
+    QTemporaryDir logs;
+    QProcessEnvironment environment = m_kwin->ClientEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    const QString logFile = logs.filePath(QStringLiteral("protocol.log"));
+    game.setStandardErrorFile(logFile);
+    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    QVERIFY(game.waitForStarted(10000));
+    const auto stopped = qScopeGuard([&game] { Stop(game); });
+    const QRect area = m_kwin->Area();
+    QVERIFY2(
+        WaitFor([&] { return ColourBounds(m_x.Screenshot(), area, kWelcomeYellow).width() > 400; },
+                40000),
+        "no welcome window");
+    QTest::qWait(500);
+    m_kwin->Key(QStringLiteral("Return"));  // OK
+    QTest::qWait(1000);
+    m_kwin->Key(QStringLiteral("Return"));  // the "New Game" box
+    QVERIFY2(WaitFor([&] {
+                 return ColourBounds(m_x.Screenshot(), area, QColor(0, 0, 192)).width() > 800;
+             }),
+             "no game window");
+    QTest::qWait(500);
+    const QRect window = ColourBounds(m_x.Screenshot(), area, QColor(0, 0, 192));
+    const QRect middle(window.center() - QPoint(10, 10), QSize(20, 20));
+    const QImage before = m_x.Screenshot().copy(middle);
+    // KWin puts the quit question over the middle of the game window.
+    m_kwin->Key(QStringLiteral("ctrl+q"));
+    QVERIFY2(WaitFor([&] { return m_x.Screenshot().copy(middle) != before; }, 10000),
+             "the quit question is not over the game window");
+    QTest::qWait(500);
+    m_kwin->Key(QStringLiteral("Return"));  // Yes
+    QVERIFY(game.waitForFinished(20000));
+
+    QFile file(logFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList seen;
+    for (const Toplevel& toplevel : ToplevelsIn(QString::fromLocal8Bit(file.readAll()))) {
+        seen << QStringLiteral("%1 of [%2]%3")
+                    .arg(toplevel.title, toplevel.parentTitle,
+                         toplevel.minimum == toplevel.maximum && !toplevel.minimum.isEmpty()
+                             ? QStringLiteral(", fixed")
+                             : QString());
+    }
+    QCOMPARE(seen, QStringList({"Welcome to Ternio of [], fixed",
+                                "New Game of [Welcome to Ternio], fixed", "Ternio of [], fixed",
+                                "Quit Ternio of [Ternio], fixed"}));
 }
 
 QTEST_GUILESS_MAIN(KWinTest)

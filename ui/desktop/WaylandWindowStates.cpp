@@ -24,11 +24,7 @@ class NormalSizeKeeper final : public QObject {
         if (watched != m_window) {
             return false;
         }
-        if (event->type() == QEvent::Show && m_window->windowHandle() != nullptr) {
-            QWindow* handle = m_window->windowHandle();
-            handle->setMinimumSize(QSize(0, 0));
-            handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        } else if (event->type() == QEvent::WindowStateChange &&
+        if (event->type() == QEvent::WindowStateChange &&
                    (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
             // Once the maximised state has been taken, as the protocol asks.
             QTimer::singleShot(0, m_window, [window = m_window] {

@@ -7,11 +7,10 @@ class QWidget;
 
 namespace ternio {
 
-/// On Wayland a compositor may maximise any window by a key or a title bar of its own. The
-/// client must then take the size it is given, and a window held at a fixed size breaks the
-/// protocol, which ends the program. So on Wayland the window lets the compositor's size
-/// constraints go, takes a maximised or full-screen state as it comes, and returns to its
-/// normal size at once. Elsewhere this does nothing.
+/// On Wayland the window keeps its fixed size as its least and its most, so compositors offer
+/// no maximising; a compositor or a title bar that maximises or makes it full screen all the
+/// same (Qt's own title bar has the button) gets it back in its normal state at once, once the
+/// state has been taken as the protocol asks. Elsewhere this does nothing.
 void KeepNormalSizeOnWayland(QWidget& window);
 
 }  // namespace ternio
