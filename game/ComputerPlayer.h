@@ -11,8 +11,9 @@ class ComputerPlayer {
   public:
     virtual ~ComputerPlayer() = default;
 
-    /// Plays one cell, or ends the game. Called only while at least one cell is free.
-    virtual void ComputerMove() = 0;
+    /// Plays one cell, or ends the game. Refuses on a finished game or a full board: then it
+    /// changes nothing and returns false.
+    virtual bool ComputerMove() = 0;
 
   protected:
     ComputerPlayer() = default;

@@ -89,6 +89,9 @@ bool TernioGame::CheckTie() {
 }
 
 void TernioGame::GameOver(GameResult result, LineIndex line) {
+    if (blnGameOver) {
+        return;
+    }
     if (result == GameResult::Tie) {
         ++intGamesTied;
     } else {

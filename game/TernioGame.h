@@ -49,9 +49,10 @@ class TernioGame final : public TurnFlow {
 
     void PlaceComputerMark(CellIndex cell) override { PlaceMark(cell, m_marks.computer); }
     bool CheckTie() override;
+    /// Ends a running game; a game that has already ended is not ended or counted again.
     void GameOver(GameResult result, LineIndex line) override;
 
-    [[nodiscard]] bool IsGameOver() const { return blnGameOver; }
+    [[nodiscard]] bool IsGameOver() const override { return blnGameOver; }
     [[nodiscard]] GameCount GamesPlayed() const { return intGamesPlayed; }
     [[nodiscard]] GameCount GamesWon() const { return intGamesWon; }
     [[nodiscard]] GameCount GamesLost() const { return intGamesLost; }

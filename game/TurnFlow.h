@@ -21,6 +21,9 @@ class TurnFlow {
     /// Ends the game as a tie and returns true when no cell is free; otherwise changes nothing.
     virtual bool CheckTie() = 0;
 
+    /// True once the game has ended, until the next one begins.
+    [[nodiscard]] virtual bool IsGameOver() const = 0;
+
   protected:
     TurnFlow() = default;
     TurnFlow(const TurnFlow&) = default;

@@ -3,7 +3,6 @@
 #include "opponent/ComputerOpponent.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "game/LineTable.h"
@@ -20,24 +19,28 @@ constexpr std::array<CellIndex, 2> kMiddleRowSides{3, 5};
 ComputerOpponent::ComputerOpponent(GameControls& controls, MarkRefs marks, TurnFlow& turnFlow)
     : m_controls(controls), m_marks(marks), m_turnFlow(turnFlow) {}
 
-void ComputerOpponent::ComputerMove() {
+bool ComputerOpponent::ComputerMove() {
+    if (m_turnFlow.IsGameOver() || !HasFreeCell()) {
+        return false;
+    }
     for (LineIndex line = 0; line < kLineCount; ++line) {
         const Line& cells = kLineTable[static_cast<std::size_t>(line)];
         if (TryToWin(cells.first, cells.second, cells.third)) {
             m_turnFlow.GameOver(GameResult::ComputerWon, line);
-            return;
+            return true;
         }
     }
     // Only the first threatened line in table order is blocked, even when there are two.
     for (const Line& cells : kLineTable) {
         if (TryToBlock(cells.first, cells.second, cells.third)) {
             m_turnFlow.CheckTie();
-            return;
+            return true;
         }
     }
     // No later rule can complete a line of the computer's: the win scan found none to complete.
     PlayPositionalMove();
     m_turnFlow.CheckTie();
+    return true;
 }
 
 bool ComputerOpponent::TryToWin(CellIndex a, CellIndex b, CellIndex c) {
@@ -84,17 +87,26 @@ void ComputerOpponent::PlayPositionalMove() {
             }
         }
     }
+    // ComputerMove has made sure a cell is free.
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         if (IsFree(cell)) {
             Play(cell);
             return;
         }
     }
-    assert(false && "ComputerMove needs a free cell");
 }
 
 bool ComputerOpponent::IsFree(CellIndex cell) const {
     return m_controls.CellText(cell).empty();
+}
+
+bool ComputerOpponent::HasFreeCell() const {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        if (IsFree(cell)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ComputerOpponent::Holds(CellIndex cell, const std::string& mark) const {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ class FakeControls final : public GameControls {
     void SetTimerEnabled(TimerId, bool enabled) override { flashTimerEnabled = enabled; }
     MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override {
         shownBoxes.push_back({request, cells});
+        if (whileBoxShown) {
+            // Once: what happens meanwhile may open boxes of its own.
+            const std::function<void()> meanwhile = std::move(whileBoxShown);
+            whileBoxShown = nullptr;
+            meanwhile();
+        }
         return request.buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok
                                                         : MessageBoxAnswer::Yes;
     }
@@ -61,6 +68,8 @@ class FakeControls final : public GameControls {
     bool playAgainEnabled = true;
     bool flashTimerEnabled = false;
     std::vector<ShownBox> shownBoxes;
+    /// Runs while the next box is open, as input that reaches the game under a box would.
+    std::function<void()> whileBoxShown;
     int cellWrites = 0;
 
   private:

@@ -29,6 +29,7 @@ class TurnFlowSpy final : public TurnFlow {
         ++checkTieCalls;
         return m_target.CheckTie();
     }
+    bool IsGameOver() const override { return m_target.IsGameOver(); }
     int gameOverCalls = 0;
     int checkTieCalls = 0;
 

@@ -197,7 +197,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>إكس أو;تيك تاك تو;ثلاثة في صف;لعبة لوحية;</translation>
+        <translation>إكس أو;اكس او;XO;تيك تاك تو;لعبة لوحية;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
@@ -227,7 +227,7 @@
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>اللعب بالفأرة أو بلوحة المفاتيح: لكل خانة مفتاح رقم يلعب فيها.</translation>
+        <translation>اللعب بالفأرة أو بلوحة المفاتيح: لكل خانة مفتاح رقم خاص بها.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>الإصدارة الأولى: العب بعلامة X أو O ضد الحاسوب بالفأرة أو بلوحة المفاتيح أو بقارئ شاشة، بـ32 لغة، مع القواعد والمفاتيح على F1.</translation>
+        <translation>الإصدارة الأولى: العب بعلامة X أو O ضد الحاسوب بالفأرة أو بلوحة المفاتيح أو بقارئ شاشة، بـ32 لغة، ويعرض مفتاح F1 القواعد والمفاتيح.</translation>
     </message>
 </context>
 <context>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>لوحة الأرقام من 1 إلى 9: العب في الخانات حسب مواضع المفاتيح على لوحة الأرقام، فالصف العلوي 7 و8 و9 من اليسار إلى اليمين، والصف السفلي 1 و2 و3.</translation>
+        <translation>لوحة الأرقام من 1 إلى 9: العب في الخانة التي في موضع المفتاح نفسه، فالصف العلوي 7&#xa0;و8&#xa0;و9 من اليسار إلى اليمين، والصف السفلي 1&#xa0;و2&#xa0;و3.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

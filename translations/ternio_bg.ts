@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Първо издание: игра с X или O срещу компютъра с мишката или клавиатурата, с екранен четец, на 32 езика; правилата и клавишите са на F1.</translation>
+        <translation>Първо издание: игра с X или O срещу компютъра с мишката или клавиатурата, с екранен четец, на 32 езика; правилата и клавишите се показват с F1.</translation>
     </message>
 </context>
 <context>
@@ -323,12 +323,12 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Цифров блок, от 1 до 9: поставяне на знак в клетките според мястото на клавишите в цифровия блок; 7 8 9 са горният ред, 1 2 3&#xa0;— долният.</translation>
+        <translation>От 1 до 9 в цифровия блок: поставяне на знак в клетката, която е на същото място като клавиша; 7&#xa0;8&#xa0;9 са горният ред, 1&#xa0;2&#xa0;3&#xa0;— долният.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: нова игра след края на играта.</translation>
+        <translation>%1: нова игра, след като текущата приключи.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>

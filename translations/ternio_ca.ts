@@ -217,7 +217,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>El Ternio és un petit joc de tauler per a una persona. Jugueu amb la X o amb la O contra l&apos;ordinador en un tauler de tres per tres caselles; guanya qui omple primer una fila, una columna o una diagonal amb la seva marca, i si el tauler s&apos;omple sense cap línia així, la partida acaba en empat.</translation>
+        <translation>El Ternio és un petit joc de tauler per a una persona. Jugueu amb la X o amb la O contra l&apos;ordinador en un tauler de tres per tres caselles; guanya qui omple primer una fila, una columna o una diagonal amb la seva marca, i si el tauler s&apos;omple sense que ningú completi cap línia, la partida acaba en empat.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>La primera versió: jugueu amb la X o amb la O contra l&apos;ordinador amb el ratolí o amb el teclat, amb un lector de pantalla, en 32 llengües, i amb les regles i les tecles a F1.</translation>
+        <translation>La primera versió: jugueu amb la X o amb la O contra l&apos;ordinador amb el ratolí o amb el teclat, també amb un lector de pantalla, en 32 llengües; F1 mostra les regles i les tecles.</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Ompliu una fila, una columna o una diagonal amb la vostra marca abans que ho faci l&apos;ordinador; si el tauler s&apos;omple sense cap línia així, la partida acaba en empat.</translation>
+        <translation>Ompliu una fila, una columna o una diagonal amb la vostra marca abans que ho faci l&apos;ordinador; si el tauler s&apos;omple sense que ningú completi cap línia, la partida acaba en empat.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>De l&apos;1 al 9 del teclat numèric: marca les caselles segons la seva posició al teclat numèric; 7 8 9 són la fila de dalt i 1 2 3, la de baix.</translation>
+        <translation>De l&apos;1 al 9 del teclat numèric: marca les caselles segons la posició de les tecles; 7&#xa0;8&#xa0;9 són la fila de dalt i 1&#xa0;2&#xa0;3, la de baix.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation>Jugades:</translation>
+        <translation>Partides:</translation>
     </message>
     <message>
         <source>Games Won:</source>

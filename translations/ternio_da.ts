@@ -406,7 +406,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>Vælg »X« eller »O« og klik på OK</translation>
+        <translation>Vælg “X” eller “O” og klik på OK</translation>
     </message>
     <message>
         <source>OK</source>
@@ -450,7 +450,7 @@
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation>ternio: kan ikke starte på platformen »%1«: %2</translation>
+        <translation>ternio: kan ikke starte på platformen “%1”: %2</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
@@ -481,7 +481,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>Vælg »X« eller »O« og klik på OK. %1 er valgt.</translation>
+        <translation>Vælg “X” eller “O” og klik på OK. %1 er valgt.</translation>
     </message>
 </context>
 </TS>

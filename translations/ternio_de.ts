@@ -197,7 +197,7 @@
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation>Drei in einer Reihe</translation>
+        <translation>Drei gewinnt</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
@@ -212,17 +212,17 @@
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation>Drei in einer Reihe gegen den Computer</translation>
+        <translation>Drei gewinnt gegen den Computer</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio ist ein kleines Brettspiel für eine Person. Sie spielen X oder O gegen den Computer auf einem Brett mit drei mal drei Feldern. Wer zuerst eine Reihe, eine Spalte oder eine Diagonale mit dem eigenen Zeichen füllt, gewinnt; ist das Brett voll, ohne dass eine solche Linie entstanden ist, endet das Spiel remis.</translation>
+        <translation>Ternio ist ein kleines Brettspiel für eine Person. Sie spielen X oder O gegen den Computer auf einem Brett mit drei mal drei Feldern. Wer zuerst eine Reihe, eine Spalte oder eine Diagonale mit dem eigenen Zeichen füllt, gewinnt; ist das Brett voll, ohne dass eine solche Linie entstanden ist, endet das Spiel unentschieden.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Wer anfängt, wird für jedes Spiel neu ausgelost. Der Computer antwortet sofort auf jeden Zug, und eine Anzeigetafel zählt seit dem Start die gespielten, gewonnenen und verlorenen Spiele sowie die Remis.</translation>
+        <translation>Wer anfängt, wird für jedes Spiel neu ausgelost. Der Computer antwortet sofort auf jeden Zug, und eine Anzeigetafel zählt seit dem Start die gespielten, gewonnenen und verlorenen Spiele sowie die Unentschieden.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -280,7 +280,7 @@
     <message>
         <source>IT&apos;S A TIE !!!</source>
         <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation>REMIS!!!</translation>
+        <translation>UNENTSCHIEDEN!!!</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -308,7 +308,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Füllen Sie eine Reihe, eine Spalte oder eine Diagonale mit Ihrem Zeichen, bevor es dem Computer gelingt; ist das Brett voll, ohne dass eine solche Linie entstanden ist, endet das Spiel remis.</translation>
+        <translation>Füllen Sie eine Reihe, eine Spalte oder eine Diagonale mit Ihrem Zeichen, bevor es dem Computer gelingt; ist das Brett voll, ohne dass eine solche Linie entstanden ist, endet das Spiel unentschieden.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -318,32 +318,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 bis 9: Damit besetzen Sie die Felder in Leserichtung; 1 ist das Feld oben links, 9 das Feld unten rechts.</translation>
+        <translation>1 bis 9: die Felder in Leserichtung besetzen; 1 ist das Feld oben links, 9 das Feld unten rechts.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Ziffernblock 1 bis 9: Damit besetzen Sie die Felder nach ihrer Lage auf dem Ziffernblock; 7 8 9 bilden die obere Reihe, 1 2 3 die untere.</translation>
+        <translation>Ziffernblock 1 bis 9: die Felder so besetzen, wie die Tasten liegen; 7&#xa0;8&#xa0;9 bilden die obere Reihe, 1&#xa0;2&#xa0;3 die untere.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: Damit spielen Sie erneut, sobald ein Spiel zu Ende ist.</translation>
+        <translation>%1: erneut spielen, sobald ein Spiel zu Ende ist.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 oder %2: Damit beenden Sie Ternio nach einer Rückfrage.</translation>
+        <translation>%1 oder %2: Ternio nach einer Rückfrage beenden.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Eingabetaste oder Leertaste: Damit drücken Sie den Knopf, der den Fokus hat.</translation>
+        <translation>Eingabetaste oder Leertaste: den Knopf drücken, der den Fokus hat.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: Damit öffnen Sie diese Hilfe.</translation>
+        <translation>F1: diese Hilfe öffnen.</translation>
     </message>
     <message>
         <source>About Ternio</source>
@@ -463,7 +463,7 @@
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation>%1 gespielt, %2 gewonnen, %3 verloren, %4 remis.</translation>
+        <translation>%1 gespielt, %2 gewonnen, %3 verloren, %4 unentschieden.</translation>
     </message>
     <message>
         <source>The game is over. Press %1 to play again.</source>

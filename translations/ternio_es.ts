@@ -217,7 +217,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio es un pequeño juego de mesa para una persona. Se juega con X u O contra la máquina en un tablero de tres por tres casillas; gana quien primero completa una fila, una columna o una diagonal con su propia marca, y si el tablero se llena sin ninguna línea así, la partida termina en empate.</translation>
+        <translation>Ternio es un pequeño juego de mesa para una persona. Se juega con X u O contra la máquina en un tablero de tres por tres casillas; gana quien primero completa una fila, una columna o una diagonal con su propia marca, y si el tablero se llena sin que nadie complete una línea, la partida termina en empate.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -308,7 +308,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Complete una fila, una columna o una diagonal con su marca antes que la máquina; si el tablero se llena sin ninguna línea así, la partida termina en empate.</translation>
+        <translation>Complete una fila, una columna o una diagonal con su marca antes que la máquina; si el tablero se llena sin que nadie complete una línea, la partida termina en empate.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -328,7 +328,7 @@
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: jugar otra vez cuando la partida ha terminado.</translation>
+        <translation>%1: jugar otra vez al terminar la partida.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>

@@ -197,7 +197,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>دوز;بازی دوز;ایکس او;سه در یک ردیف;بازی صفحه‌ای;</translation>
+        <translation>دوز;بازی دوز;ایکس او;بازی صفحه‌ای;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
@@ -227,7 +227,7 @@
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>بازی با موشی یا صفحه‌کلید: هر کلید عددی یک خانه را بازی می‌کند.</translation>
+        <translation>بازی با موشی یا صفحه‌کلید: هر خانه یک کلید عددی دارد.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
@@ -237,12 +237,12 @@
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>نمایش واضح روی نمایشگرهای با تراکم بالا.</translation>
+        <translation>نمایش واضح روی نمایشگرهای پرتراکم.</translation>
     </message>
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation>بازی‌ای که برده شده است</translation>
+        <translation>بازی‌ای که بردید</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>نخستین نسخه: بازی با X یا O در برابر رایانه، با موشی یا صفحه‌کلید یا با صفحه‌خوان، به ۳۲ زبان، با قواعد و کلیدها روی F1.</translation>
+        <translation>نخستین نسخه: بازی با X یا O در برابر رایانه، با موشی یا صفحه‌کلید یا با صفحه‌خوان، به ۳۲ زبان، و راهنمای قواعد و کلیدها با کلید F1.</translation>
     </message>
 </context>
 <context>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>صفحه‌کلید عددی ۱ تا ۹: بازی در خانه‌ها بر اساس جای کلیدها روی صفحه‌کلید عددی؛ ردیف بالا از چپ به راست ۷ و ۸ و ۹ است و ردیف پایین ۱ و ۲ و ۳.</translation>
+        <translation>صفحه‌کلید عددی ۱ تا ۹: بازی در خانه‌ای که جایش با جای کلید یکی است؛ سطر بالا از چپ به راست ۷&#xa0;و&#xa0;۸&#xa0;و&#xa0;۹ است و سطر پایین ۱&#xa0;و&#xa0;۲&#xa0;و&#xa0;۳.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -468,7 +468,7 @@
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>برای بازی در یک خانه، کلیدهای ۱ تا ۹ را فشار دهید؛ ردیف به ردیف، از بالا سمت راست.</translation>
+        <translation>برای بازی در یک خانه، کلیدهای ۱ تا ۹ را فشار دهید؛ سطر به سطر، از بالا سمت راست.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>

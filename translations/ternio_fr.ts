@@ -217,7 +217,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio est un petit jeu de plateau qui se joue seul. Vous jouez avec les X ou les O contre l’ordinateur sur une grille de trois cases sur trois&#xa0;; le premier qui remplit une ligne, une colonne ou une diagonale de son symbole gagne, et une grille pleine sans une telle ligne donne une partie nulle.</translation>
+        <translation>Ternio est un petit jeu de plateau qui se joue seul. Vous jouez avec les X ou les O contre l’ordinateur sur une grille de trois cases sur trois&#xa0;; le premier qui remplit une ligne, une colonne ou une diagonale de son symbole gagne, et si la grille est pleine sans aucun alignement, la partie est nulle.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Première version&#xa0;: jouez X ou O contre l’ordinateur, à la souris ou au clavier, avec un lecteur d’écran, en 32 langues&#xa0;; F1 affiche les règles et les touches.</translation>
+        <translation>Première version&#xa0;: jouez avec les X ou les O contre l’ordinateur, à la souris ou au clavier, avec un lecteur d’écran, en 32&#xa0;langues&#xa0;; F1 affiche les règles et les touches.</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Remplissez une ligne, une colonne ou une diagonale avec votre signe avant l’ordinateur&#xa0;; si la grille est pleine sans aucun alignement, la partie est nulle.</translation>
+        <translation>Remplissez une ligne, une colonne ou une diagonale avec votre symbole avant l’ordinateur&#xa0;; si la grille est pleine sans aucun alignement, la partie est nulle.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -318,32 +318,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 à 9&#xa0;: jouez dans les cases selon l’ordre de lecture&#xa0;; 1 est la case en haut à gauche, 9 celle en bas à droite.</translation>
+        <translation>De 1 à 9&#xa0;: jouer dans les cases selon l’ordre de lecture&#xa0;; 1 est la case en haut à gauche, 9 celle en bas à droite.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 à 9 du pavé numérique&#xa0;: jouez dans les cases selon leur place sur le pavé&#xa0;; 7 8 9 forment la rangée du haut, 1 2 3 celle du bas.</translation>
+        <translation>De 1 à 9 sur le pavé numérique&#xa0;: jouer dans la case placée comme la touche&#xa0;; 7&#xa0;8&#xa0;9 forment la rangée du haut, 1&#xa0;2&#xa0;3 celle du bas.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1&#xa0;: rejouez une fois la partie terminée.</translation>
+        <translation>%1&#xa0;: rejouer une fois la partie terminée.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 ou %2&#xa0;: quittez Ternio, après confirmation.</translation>
+        <translation>%1 ou %2&#xa0;: quitter Ternio, après confirmation.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Entrée ou Espace&#xa0;: activez le bouton qui a le focus.</translation>
+        <translation>Entrée ou Espace&#xa0;: activer le bouton qui a le focus.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1&#xa0;: affichez cette aide.</translation>
+        <translation>F1&#xa0;: afficher cette aide.</translation>
     </message>
     <message>
         <source>About Ternio</source>
@@ -473,7 +473,7 @@
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>Appuyez sur une touche de 1 à 9 pour jouer dans une case, ligne par ligne, en partant d’en haut à gauche.</translation>
+        <translation>Appuyez sur une touche de 1 à 9 pour jouer dans une case, ligne par ligne, en commençant en haut à gauche.</translation>
     </message>
 </context>
 <context>

@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Prvo izdanje: igrajte kao X ili O protiv računala mišem ili tipkovnicom, uz čitač zaslona, na 32 jezika, s pravilima i popisom tipki pod tipkom F1.</translation>
+        <translation>Prvo izdanje: igrajte kao X ili O protiv računala mišem ili tipkovnicom, i uz čitač zaslona, na 32 jezika; tipka F1 prikazuje pravila i tipke.</translation>
     </message>
 </context>
 <context>
@@ -260,12 +260,12 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation>Završi Ternio</translation>
+        <translation>Zatvori Ternio</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation>Želite li zaista završiti igru?</translation>
+        <translation>Želite li zaista zatvoriti igru?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
@@ -333,7 +333,7 @@
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 ili %2: završiti igru nakon potvrde.</translation>
+        <translation>%1 ili %2: zatvoriti igru nakon potvrde.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
@@ -391,7 +391,7 @@
     <message>
         <source>&amp;Quit</source>
         <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation>&amp;Završi</translation>
+        <translation>&amp;Zatvori</translation>
     </message>
     <message>
         <source>Welcome to Ternio</source>
@@ -406,7 +406,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>Odaberite „X” ili „O” i kliknite U redu</translation>
+        <translation>Odaberite „X” ili „O” i kliknite „U redu”</translation>
     </message>
     <message>
         <source>OK</source>
@@ -481,7 +481,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>Odaberite „X” ili „O” i kliknite U redu. Odabrano je %1.</translation>
+        <translation>Odaberite „X” ili „O” i kliknite „U redu”. Odabrano je %1.</translation>
     </message>
 </context>
 </TS>

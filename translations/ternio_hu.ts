@@ -197,12 +197,12 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>amőba;iksz;kör;x-o;három egy sorban;táblajáték;</translation>
+        <translation>amőba;tic-tac-toe;iksz;kör;x-o;táblajáték;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation>Három egy sorban</translation>
+        <translation>3×3-as amőba</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
@@ -212,7 +212,7 @@
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation>Három egy sorban a számítógép ellen</translation>
+        <translation>Amőba a számítógép ellen</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
@@ -318,12 +318,12 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1–9: lépés a mezőkre olvasási sorrendben; az 1-es a bal felső, a 9-es a jobb alsó mező.</translation>
+        <translation>1-től 9-ig: lépés a mezőkre olvasási sorrendben; az 1-es a bal felső, a 9-es a jobb alsó mező.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Számbillentyűzet 1–9: lépés a mezőkre a billentyűk helye szerint; a 7 8 9 a felső, az 1 2 3 az alsó sor.</translation>
+        <translation>Számbillentyűzeten 1-től 9-ig: lépés a billentyűvel azonos helyen lévő mezőre; a 7&#xa0;8&#xa0;9 a felső, az 1&#xa0;2&#xa0;3 az alsó sor.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -450,7 +450,7 @@
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation>ternio: nem indítható „%1” platformon: %2</translation>
+        <translation>ternio: nem indítható a(z) „%1” platformon: %2</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
@@ -463,12 +463,12 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation>A játszma véget ért. Új játszmához nyomja meg ezt: %1.</translation>
+        <translation>A játszma véget ért. Új játszma: %1.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>A mezőkre az 1–9 billentyűkkel lehet lépni, soronként, a bal felső mezőtől kezdve.</translation>
+        <translation>A mezőkre az 1-től 9-ig terjedő számbillentyűkkel lehet lépni, soronként, a bal felső mezőtől kezdve.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>

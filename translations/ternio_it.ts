@@ -217,7 +217,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio è un piccolo gioco da tavolo in solitario. Giochi con la X o con la O contro il computer su una griglia di tre caselle per tre; vince chi riempie per primo una riga, una colonna o una diagonale con il proprio segno, e se la griglia si riempie senza una linea così la partita finisce in pareggio.</translation>
+        <translation>Ternio è un piccolo gioco da tavolo in solitario. Giochi con la X o con la O contro il computer su una griglia di tre caselle per tre; vince chi riempie per primo una riga, una colonna o una diagonale con il proprio segno, e se la griglia si riempie senza che nessuno completi una linea, la partita finisce in pareggio.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -318,22 +318,22 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>Da 1 a 9: giochi nelle caselle in ordine di lettura; 1 è la casella in alto a sinistra, 9 quella in basso a destra.</translation>
+        <translation>Da 1 a 9: gioca nelle caselle in ordine di lettura; 1 è la casella in alto a sinistra, 9 quella in basso a destra.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Da 1 a 9 del tastierino numerico: giochi nelle caselle secondo la loro posizione sul tastierino; 7 8 9 sono la riga in alto, 1 2 3 quella in basso.</translation>
+        <translation>Da 1 a 9 del tastierino numerico: gioca nella casella che ha la stessa posizione del tasto; 7&#xa0;8&#xa0;9 sono la riga in alto, 1&#xa0;2&#xa0;3 quella in basso.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: gioca ancora quando una partita è finita.</translation>
+        <translation>%1: gioca ancora a partita finita.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 o %2: esci da Ternio, dopo una richiesta di conferma.</translation>
+        <translation>%1 o %2: esci da Ternio, previa conferma.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
@@ -366,17 +366,17 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation>Partite giocate:</translation>
+        <translation>Giocate:</translation>
     </message>
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation>Partite vinte:</translation>
+        <translation>Vinte:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation>Partite perse:</translation>
+        <translation>Perse:</translation>
     </message>
     <message>
         <source>Games Tied:</source>

@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>テンキーの 1～9: テンキー上のキーの位置どおりに、マスに印を置きます。7 8 9 が上の行、1 2 3 が下の行です。</translation>
+        <translation>テンキーの 1～9: キーと同じ並びのマスに印を置きます。7&#xa0;8&#xa0;9 が上の行、1&#xa0;2&#xa0;3 が下の行です。</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

@@ -59,47 +59,47 @@
     <message>
         <source>Top left, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation>왼쪽 위, 빈 칸</translation>
+        <translation>왼쪽 위, 빈칸</translation>
     </message>
     <message>
         <source>Top, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation>위쪽 가운데, 빈 칸</translation>
+        <translation>위쪽 가운데, 빈칸</translation>
     </message>
     <message>
         <source>Top right, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation>오른쪽 위, 빈 칸</translation>
+        <translation>오른쪽 위, 빈칸</translation>
     </message>
     <message>
         <source>Left, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation>왼쪽 가운데, 빈 칸</translation>
+        <translation>왼쪽 가운데, 빈칸</translation>
     </message>
     <message>
         <source>Centre, empty</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, while it is free. Heard, never shown.</extracomment>
-        <translation>가운데, 빈 칸</translation>
+        <translation>가운데, 빈칸</translation>
     </message>
     <message>
         <source>Right, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation>오른쪽 가운데, 빈 칸</translation>
+        <translation>오른쪽 가운데, 빈칸</translation>
     </message>
     <message>
         <source>Bottom left, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation>왼쪽 아래, 빈 칸</translation>
+        <translation>왼쪽 아래, 빈칸</translation>
     </message>
     <message>
         <source>Bottom, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation>아래쪽 가운데, 빈 칸</translation>
+        <translation>아래쪽 가운데, 빈칸</translation>
     </message>
     <message>
         <source>Bottom right, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation>오른쪽 아래, 빈 칸</translation>
+        <translation>오른쪽 아래, 빈칸</translation>
     </message>
     <message>
         <source>%1 top left.</source>
@@ -217,7 +217,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio는 혼자 즐기는 작은 보드 게임입니다. 가로세로 세 칸씩인 판에서 X 또는 O로 컴퓨터와 대결합니다. 가로줄, 세로줄, 대각선 중 한 줄을 먼저 자기 기호로 채우면 승리하고, 그런 줄 없이 판이 가득 차면 무승부입니다.</translation>
+        <translation>Ternio는 혼자 즐기는 작은 보드 게임입니다. 가로세로 세 칸짜리 판에서 X 또는 O로 컴퓨터와 대결합니다. 가로줄, 세로줄, 대각선 중 한 줄을 먼저 자기 기호로 채우면 승리하고, 그런 줄 없이 판이 가득 차면 무승부입니다.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>숫자 키패드 1~9: 키패드의 키 위치대로 칸에 기호를 놓습니다. 7 8 9는 맨 윗줄, 1 2 3은 맨 아랫줄입니다.</translation>
+        <translation>숫자 키패드 1~9: 키와 같은 위치의 칸에 기호를 놓습니다. 7&#xa0;8&#xa0;9는 맨 윗줄, 1&#xa0;2&#xa0;3은 맨 아랫줄입니다.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

@@ -197,12 +197,12 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>krustiņi un nullītes;krustiņi;nullītes;trīs rindā;galda spēle;</translation>
+        <translation>krustiņi un nullītes;krustiņi;nullītes;galda spēle;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation>Trīs rindā</translation>
+        <translation>Krustiņi un nullītes</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
@@ -212,7 +212,7 @@
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation>Trīs rindā pret datoru</translation>
+        <translation>Krustiņi un nullītes pret datoru</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
@@ -222,12 +222,12 @@
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Kurš sāk, katrai spēlei tiek izlozēts. Dators uz katru gājienu atbild uzreiz, un rezultātu tablo kopš palaišanas skaita nospēlētās, uzvarētās, zaudētās un neizšķirtās spēles.</translation>
+        <translation>Kurš sāks, katrā spēlē nosaka izloze. Dators uz katru gājienu atbild uzreiz, un rezultātu tablo kopš palaišanas skaita nospēlētās, uzvarētās, zaudētās un neizšķirtās spēles.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>Spēlējams ar peli vai tastatūru: ar ciparu taustiņiem zīmi ieliek lauciņos.</translation>
+        <translation>Var spēlēt ar peli vai tastatūru: katram lauciņam ir savs ciparu taustiņš.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
@@ -318,12 +318,12 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1–9: ielikt zīmi lauciņos lasīšanas secībā; 1 ir lauciņš augšā pa kreisi, 9 – lauciņš apakšā pa labi.</translation>
+        <translation>No 1 līdz 9: ielikt zīmi lauciņos lasīšanas secībā; 1 ir lauciņš augšā pa kreisi, 9 – lauciņš apakšā pa labi.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Ciparu bloka 1–9: ielikt zīmi lauciņos pēc taustiņa vietas ciparu blokā; 7 8 9 ir augšējā rinda, 1 2 3 – apakšējā.</translation>
+        <translation>Ciparu blokā no 1 līdz 9: ielikt zīmi lauciņā, kas atrodas tajā pašā vietā kā taustiņš; 7&#xa0;8&#xa0;9 ir augšējā rinda, 1&#xa0;2&#xa0;3 – apakšējā.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -386,7 +386,7 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>&amp;Spēlēt vēlreiz</translation>
+        <translation>&amp;Vēlreiz</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -406,7 +406,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>Izvēlieties „X” vai „O” un spiediet „Labi”</translation>
+        <translation>Izvēlieties “X” vai “O” un spiediet “Labi”</translation>
     </message>
     <message>
         <source>OK</source>
@@ -450,7 +450,7 @@
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation>ternio: nevar palaist platformā „%1”: %2</translation>
+        <translation>ternio: nevar palaist platformā “%1”: %2</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: scale factors are positive numbers; the game starts at scale 1</source>
@@ -468,7 +468,7 @@
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>Lai ieliktu zīmi lauciņā, spiediet 1–9; lauciņi ir numurēti pa rindām, sākot augšā pa kreisi.</translation>
+        <translation>Lai ieliktu zīmi lauciņā, spiediet taustiņus no 1 līdz 9; lauciņi ir numurēti pa rindām, sākot augšā pa kreisi.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
@@ -481,7 +481,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>Izvēlieties „X” vai „O” un spiediet „Labi”. Izvēlēts: %1.</translation>
+        <translation>Izvēlieties “X” vai “O” un spiediet “Labi”. Izvēlēts: %1.</translation>
     </message>
 </context>
 </TS>

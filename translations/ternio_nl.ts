@@ -318,32 +318,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 tot en met 9: hiermee zet u uw teken in een vakje, in leesvolgorde; 1 is het vakje linksboven, 9 het vakje rechtsonder.</translation>
+        <translation>1 tot en met 9: uw teken in een vakje zetten, in leesvolgorde; 1 is het vakje linksboven, 9 het vakje rechtsonder.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 tot en met 9 op het numerieke toetsenblok: hiermee zet u uw teken in het vakje dat op dezelfde plaats ligt als de toets; 7 8 9 vormen de bovenste rij, 1 2 3 de onderste.</translation>
+        <translation>1 tot en met 9 op het numerieke toetsenblok: uw teken zetten in het vakje dat op dezelfde plaats ligt als de toets; 7&#xa0;8&#xa0;9 vormen de bovenste rij, 1&#xa0;2&#xa0;3 de onderste.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: hiermee speelt u opnieuw als een spel afgelopen is.</translation>
+        <translation>%1: opnieuw spelen als een spel afgelopen is.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 of %2: hiermee sluit u Ternio af, na een bevestigingsvraag.</translation>
+        <translation>%1 of %2: Ternio afsluiten, na een bevestigingsvraag.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Enter of spatiebalk: hiermee drukt u op de knop die de focus heeft.</translation>
+        <translation>Enter of Spatie: op de knop drukken die de focus heeft.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: hiermee opent u deze hulp.</translation>
+        <translation>F1: deze hulp openen.</translation>
     </message>
     <message>
         <source>About Ternio</source>
@@ -381,7 +381,7 @@
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation>Gelijkspel:</translation>
+        <translation>Gelijk:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>

@@ -197,7 +197,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>bondesjakk;kryss og bolle;kryss;bolle;tre på rad;brettspel;</translation>
+        <translation>bondesjakk;tripp-trapp-tresko;kryss og bolle;kryss;bolle;tre på rad;brettspel;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
@@ -358,7 +358,7 @@
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation>Nettstad: %1</translation>
+        <translation>Heimeside: %1</translation>
     </message>
 </context>
 <context>

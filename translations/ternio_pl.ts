@@ -217,7 +217,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio to mała gra planszowa dla jednej osoby. Gra się znakiem X lub O przeciwko komputerowi na planszy trzy na trzy pola; wygrywa ten, kto pierwszy wypełni swoim znakiem wiersz, kolumnę lub przekątną, a pełna plansza bez takiej linii oznacza remis.</translation>
+        <translation>Ternio to mała gra planszowa dla jednej osoby. Gra się znakiem X lub O przeciwko komputerowi na planszy trzy na trzy pola; wygrywa ten, kto pierwszy wypełni swoim znakiem rząd, kolumnę lub przekątną, a&#xa0;pełna plansza bez takiej linii oznacza remis.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -308,7 +308,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Należy wypełnić swoim znakiem wiersz, kolumnę lub przekątną, zanim zrobi to komputer; pełna plansza bez takiej linii oznacza remis.</translation>
+        <translation>Należy wypełnić swoim znakiem rząd, kolumnę lub przekątną, zanim zrobi to komputer; pełna plansza bez takiej linii oznacza remis.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -318,32 +318,32 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>Od 1 do 9: postawić znak w polu; pola są ponumerowane wierszami, od 1 w&#xa0;lewym górnym rogu do 9 w&#xa0;prawym dolnym.</translation>
+        <translation>Od 1 do 9: postawienie znaku w polu; pola są ponumerowane rzędami, od 1 w&#xa0;lewym górnym rogu do 9 w&#xa0;prawym dolnym.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Od 1 do 9 na klawiaturze numerycznej: postawić znak w polu położonym tak jak klawisz; 7 8 9 to górny wiersz, a 1 2 3 – dolny.</translation>
+        <translation>Od 1 do 9 na klawiaturze numerycznej: postawienie znaku w polu położonym tak jak klawisz; 7&#xa0;8&#xa0;9 to górny rząd, a&#xa0;1&#xa0;2&#xa0;3 – dolny.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: zagrać znowu po zakończeniu gry.</translation>
+        <translation>%1: rozpoczęcie nowej gry po zakończeniu poprzedniej.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 lub %2: zakończyć grę po potwierdzeniu.</translation>
+        <translation>%1 lub %2: zakończenie gry po potwierdzeniu.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Enter lub Spacja: nacisnąć przycisk, na którym jest fokus.</translation>
+        <translation>Enter lub Spacja: naciśnięcie aktywnego przycisku.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>F1: wyświetlić tę pomoc.</translation>
+        <translation>F1: wyświetlenie tej pomocy.</translation>
     </message>
     <message>
         <source>About Ternio</source>
@@ -401,7 +401,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>Wybrać „X” lub „O” i kliknąć OK</translation>
+        <translation>Proszę wybrać „X” lub „O” i kliknąć OK</translation>
     </message>
     <message>
         <source>OK</source>
@@ -473,7 +473,7 @@
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>Aby postawić znak, należy nacisnąć klawisz od 1 do 9; pola są ponumerowane wierszami, od lewego górnego rogu.</translation>
+        <translation>Aby postawić znak, należy nacisnąć klawisz od 1 do 9; pola są ponumerowane rzędami, od lewego górnego rogu.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +481,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>Wybrać „X” lub „O” i kliknąć OK. Zaznaczono %1.</translation>
+        <translation>Proszę wybrać „X” lub „O” i kliknąć OK. Zaznaczono %1.</translation>
     </message>
 </context>
 </TS>

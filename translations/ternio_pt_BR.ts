@@ -149,47 +149,47 @@
     <message>
         <source>Top left is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O canto superior esquerdo está ocupado.</translation>
+        <translation>A casa do canto superior esquerdo está ocupada.</translation>
     </message>
     <message>
         <source>Top is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O lado superior está ocupado.</translation>
+        <translation>A casa do lado superior está ocupada.</translation>
     </message>
     <message>
         <source>Top right is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O canto superior direito está ocupado.</translation>
+        <translation>A casa do canto superior direito está ocupada.</translation>
     </message>
     <message>
         <source>Left is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O lado esquerdo está ocupado.</translation>
+        <translation>A casa do lado esquerdo está ocupada.</translation>
     </message>
     <message>
         <source>Centre is taken.</source>
         <extracomment>Said when a key or a click chooses the middle cell of the board, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O centro está ocupado.</translation>
+        <translation>A casa do centro está ocupada.</translation>
     </message>
     <message>
         <source>Right is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O lado direito está ocupado.</translation>
+        <translation>A casa do lado direito está ocupada.</translation>
     </message>
     <message>
         <source>Bottom left is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O canto inferior esquerdo está ocupado.</translation>
+        <translation>A casa do canto inferior esquerdo está ocupada.</translation>
     </message>
     <message>
         <source>Bottom is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O lado inferior está ocupado.</translation>
+        <translation>A casa do lado inferior está ocupada.</translation>
     </message>
     <message>
         <source>Bottom right is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>O canto inferior direito está ocupado.</translation>
+        <translation>A casa do canto inferior direito está ocupada.</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>jogo da velha;velha;três em linha;jogo de tabuleiro;</translation>
+        <translation>jogo da velha;velha;xis;bolinha;três em linha;jogo de tabuleiro;</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
@@ -217,12 +217,12 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio é um pequeno jogo de tabuleiro para uma pessoa. Você joga com X ou O contra o computador em um tabuleiro de três por três casas; ganha quem primeiro preencher uma linha, uma coluna ou uma diagonal com a sua marca, e um tabuleiro cheio sem nenhuma dessas linhas é um empate.</translation>
+        <translation>Ternio é um pequeno jogo de tabuleiro para uma pessoa. Você joga com X ou O contra o computador em um tabuleiro de três por três casas; ganha quem primeiro preencher uma linha, uma coluna ou uma diagonal com a sua marca, e se o tabuleiro ficar cheio sem nenhuma dessas linhas, o jogo termina empatado.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Quem começa é sorteado a cada jogo. O computador responde na hora a cada jogada, e um placar conta os jogos jogados, ganhos, perdidos e empatados desde o início.</translation>
+        <translation>Quem começa é sorteado a cada jogo. O computador responde na hora a cada jogada, e um placar conta os jogos disputados, ganhos, perdidos e empatados desde o início.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Primeira versão: jogue com X ou O contra o computador usando o mouse ou o teclado, também com um leitor de tela, em 32 idiomas; as regras e as teclas estão no F1.</translation>
+        <translation>Primeira versão: jogue com X ou O contra o computador usando o mouse ou o teclado, também com um leitor de tela, em 32 idiomas; F1 mostra as regras e as teclas.</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Preencha uma linha, uma coluna ou uma diagonal com a sua marca antes do computador; um tabuleiro cheio sem nenhuma dessas linhas é um empate.</translation>
+        <translation>Preencha uma linha, uma coluna ou uma diagonal com a sua marca antes do computador; se o tabuleiro ficar cheio sem nenhuma dessas linhas, o jogo termina empatado.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 a 9 do teclado numérico: jogar nas casas pela posição das teclas, com 7 8 9 na linha de cima e 1 2 3 na de baixo.</translation>
+        <translation>1 a 9 do teclado numérico: jogar nas casas pela posição das teclas, com 7&#xa0;8&#xa0;9 na linha de cima e 1&#xa0;2&#xa0;3 na de baixo.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

@@ -222,7 +222,7 @@
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Право первого хода в каждой игре разыгрывается жребием. Компьютер сразу отвечает на каждый ход, а табло с момента запуска считает сыгранные игры, победы, поражения и ничьи.</translation>
+        <translation>Право первого хода в каждой игре определяется жребием. Компьютер сразу отвечает на каждый ход, а табло с момента запуска считает сыгранные игры, победы, поражения и ничьи.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Первый выпуск: игра за X или O против компьютера мышью или с клавиатуры, с программой чтения с экрана, на 32 языках; правила и клавиши&#xa0;— по F1.</translation>
+        <translation>Первый выпуск: игра за X или O против компьютера мышью или клавиатурой, с программой чтения с экрана, на 32 языках; F1 показывает правила и клавиши.</translation>
     </message>
 </context>
 <context>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Цифровой блок, от 1 до 9: поставить знак в клетку по расположению клавиш на цифровом блоке; 7 8 9&#xa0;— верхний ряд, 1 2 3&#xa0;— нижний.</translation>
+        <translation>От 1 до 9 на цифровом блоке: поставить знак в клетку, расположенную так же, как клавиша; 7&#xa0;8&#xa0;9&#xa0;— верхний ряд, 1&#xa0;2&#xa0;3&#xa0;— нижний.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

@@ -29,7 +29,7 @@
     <message>
         <source>Left, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>Till vänster i mitten, %1</translation>
+        <translation>Mitten till vänster, %1</translation>
     </message>
     <message>
         <source>Centre, %1</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Right, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation>Till höger i mitten, %1</translation>
+        <translation>Mitten till höger, %1</translation>
     </message>
     <message>
         <source>Bottom left, %1</source>
@@ -74,7 +74,7 @@
     <message>
         <source>Left, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation>Till vänster i mitten, tom</translation>
+        <translation>Mitten till vänster, tom</translation>
     </message>
     <message>
         <source>Centre, empty</source>
@@ -84,7 +84,7 @@
     <message>
         <source>Right, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation>Till höger i mitten, tom</translation>
+        <translation>Mitten till höger, tom</translation>
     </message>
     <message>
         <source>Bottom left, empty</source>
@@ -119,7 +119,7 @@
     <message>
         <source>%1 left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation>%1 till vänster i mitten.</translation>
+        <translation>%1 i mitten till vänster.</translation>
     </message>
     <message>
         <source>%1 centre.</source>
@@ -129,7 +129,7 @@
     <message>
         <source>%1 right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation>%1 till höger i mitten.</translation>
+        <translation>%1 i mitten till höger.</translation>
     </message>
     <message>
         <source>%1 bottom left.</source>
@@ -164,7 +164,7 @@
     <message>
         <source>Left is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>Rutan till vänster i mitten är upptagen.</translation>
+        <translation>Rutan i mitten till vänster är upptagen.</translation>
     </message>
     <message>
         <source>Centre is taken.</source>
@@ -174,7 +174,7 @@
     <message>
         <source>Right is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation>Rutan till höger i mitten är upptagen.</translation>
+        <translation>Rutan i mitten till höger är upptagen.</translation>
     </message>
     <message>
         <source>Bottom left is taken.</source>
@@ -197,7 +197,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>tre i rad;luffarschack;kryss;ring;brädspel;</translation>
+        <translation>tre i rad;luffarschack;tripp trapp trull;kryss;ring;brädspel;</translation>
     </message>
     <message>
         <source>Three in a Row</source>

@@ -217,7 +217,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio, tek kişilik küçük bir tahta oyunudur. Üçe üç karelik bir tahtada bilgisayara karşı X ya da O olarak oynarsınız; bir satırı, bir sütunu ya da bir çaprazı kendi işaretiyle ilk dolduran kazanır, tahta böyle bir çizgi oluşmadan dolarsa oyun berabere biter.</translation>
+        <translation>Ternio, tek kişilik küçük bir tahta oyunudur. Üçe üç karelik bir tahtada bilgisayara karşı X ya da O olarak oynarsınız; bir satırı, bir sütunu ya da bir köşegeni kendi işaretiyle ilk dolduran kazanır, tahta böyle bir çizgi oluşmadan dolarsa oyun berabere biter.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>İlk sürüm: bilgisayara karşı X ya da O olarak fareyle ya da klavyeyle, ekran okuyucuyla, 32 dilde oynayın; kurallar ve tuşlar F1’de.</translation>
+        <translation>İlk sürüm: bilgisayara karşı X ya da O olarak fareyle ya da klavyeyle, ekran okuyucuyla, 32 dilde oynayın; F1 kuralları ve tuşları gösterir.</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>Bilgisayardan önce bir satırı, bir sütunu ya da bir çaprazı kendi işaretinizle doldurun; tahta böyle bir çizgi oluşmadan dolarsa oyun berabere biter.</translation>
+        <translation>Bilgisayardan önce bir satırı, bir sütunu ya da bir köşegeni kendi işaretinizle doldurun; tahta böyle bir çizgi oluşmadan dolarsa oyun berabere biter.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Sayısal tuş takımında 1’den 9’a: kareleri tuş takımındaki yerlerine göre işaretle; 7 8 9 üst sıra, 1 2 3 alt sıradır.</translation>
+        <translation>Sayısal tuş takımında 1’den 9’a: tuşla aynı yerdeki kareyi işaretle; 7&#xa0;8&#xa0;9 üst satır, 1&#xa0;2&#xa0;3 alt satırdır.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

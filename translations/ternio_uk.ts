@@ -237,7 +237,7 @@
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>Чітке зображення на екранах з високою щільністю пікселів.</translation>
+        <translation>Чітке зображення на екранах із високою щільністю пікселів.</translation>
     </message>
     <message>
         <source>A won game</source>
@@ -252,7 +252,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Перший випуск: гра за X або O проти комп’ютера за допомогою миші або клавіатури, із засобом читання з екрана, 32 мовами; правила та клавіші&#xa0;— за F1.</translation>
+        <translation>Перший випуск: гра за X або O проти комп’ютера за допомогою миші або клавіатури, із засобом читання з екрана, 32 мовами; F1 показує правила та клавіші.</translation>
     </message>
 </context>
 <context>
@@ -323,7 +323,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>Цифровий блок, від 1 до 9: поставити знак у клітинку за розташуванням клавіш на цифровому блоці; 7 8 9&#xa0;— верхній рядок, 1 2 3&#xa0;— нижній.</translation>
+        <translation>Від 1 до 9 на цифровому блоці: поставити знак у клітинку, розташовану так само, як клавіша; 7&#xa0;8&#xa0;9&#xa0;— верхній рядок, 1&#xa0;2&#xa0;3&#xa0;— нижній.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -481,7 +481,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>Оберіть «X» або «O» та натисніть OK. Обрано: %1.</translation>
+        <translation>Виберіть «X» або «O» та натисніть OK. Вибрано: %1.</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,9 @@ class TurnFlowTest : public QObject {
     void checkTieWithAFreeCellChangesNothing();
     void bannerFlashesFromVisible();
     void countersDoNotWrapPast16Bits();
+    void aGameEndsOnce();
+    void aGameEndedWhileItsBoxIsOpenGetsNoComputerMove_data();
+    void aGameEndedWhileItsBoxIsOpenGetsNoComputerMove();
 };
 
 // CheckWin is true for three equal marks of either side and false when any cell is free.
@@ -328,11 +331,64 @@ void TurnFlowTest::countersDoNotWrapPast16Bits() {
     GameHarness harness;
     constexpr int kGames = 32770;
     for (int game = 0; game < kGames; ++game) {
+        harness.game.NewGame();
         harness.game.GameOver(game % 2 == 0 ? GameResult::Tie : GameResult::PersonWon, 0);
     }
     QCOMPARE(ScoreLabels(harness), QString("32770 16385 0 16385"));
     QCOMPARE(harness.game.GamesPlayed(),
              harness.game.GamesWon() + harness.game.GamesLost() + harness.game.GamesTied());
+}
+
+// A second end of the same game, by the same or another result, shows and counts nothing more.
+void TurnFlowTest::aGameEndsOnce() {
+    GameHarness harness;
+    harness.game.NewGame();
+    Click(harness, {1, 2, 3});  // lost on the diagonal from the top left
+    harness.game.GameOver(GameResult::Tie, 0);
+    harness.game.GameOver(GameResult::PersonWon, 0);
+    const QString ended = GameEndedWith(harness, texts::kYouLose, 1, QStringLiteral("1 0 1 0"));
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
+}
+
+// Whoever the box says opens, a game that has already ended by the time its box is closed (the
+// person played it out meanwhile) stays as it ended: the computer does not move again, and the
+// result is counted once.
+void TurnFlowTest::aGameEndedWhileItsBoxIsOpenGetsNoComputerMove_data() {
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("movesDuringTheBox");  // the person's cells
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("scores");
+    QTest::newRow("computer opens, person won") << testdoubles::kComputerOpens << "0 8 6 7"
+                                                << "P.CCC.PPP"
+                                                << "1 1 0 0";
+    QTest::newRow("computer opens, computer won") << testdoubles::kComputerOpens << "1 2 3"
+                                                  << "CPPPC...C"
+                                                  << "1 0 1 0";
+    QTest::newRow("computer opens, tie") << testdoubles::kComputerOpens << "4 8 1 6 5"
+                                         << "CPCCPPPCP"
+                                         << "1 0 0 1";
+    QTest::newRow("person opens, person won") << testdoubles::kPersonOpens << "0 8 6 7"
+                                              << "P.CCC.PPP"
+                                              << "1 1 0 0";
+}
+
+void TurnFlowTest::aGameEndedWhileItsBoxIsOpenGetsNoComputerMove() {
+    QFETCH(float, draw);
+    QFETCH(QString, movesDuringTheBox);
+    QFETCH(QString, board);
+    QFETCH(QString, scores);
+
+    GameHarness harness(kMarkX, draw);
+    harness.controls.whileBoxShown = [&] {
+        for (const QString& cell : movesDuringTheBox.split(' ')) {
+            harness.game.lblBox_Click(static_cast<CellIndex>(cell.toInt()));
+        }
+    };
+    harness.game.NewGame();
+
+    QCOMPARE(Q(harness.Board()), board);
+    QCOMPARE(ScoreLabels(harness), scores);
+    QVERIFY(harness.game.IsGameOver());
 }
 
 QTEST_GUILESS_MAIN(TurnFlowTest)

@@ -26,6 +26,8 @@ class ComputerMoveTest : public QObject {
     void repliesByTheRuleList();
     void tryToWinAndBlockFillTheFreeCell_data();
     void tryToWinAndBlockFillTheFreeCell();
+    void refusesWhenThereIsNoMoveToMake_data();
+    void refusesWhenThereIsNoMoveToMake();
 };
 
 // Boards are nine letters for cells 0 to 8: C the computer's, P the person's, '.' free.
@@ -136,6 +138,36 @@ void ComputerMoveTest::tryToWinAndBlockFillTheFreeCell() {
     QCOMPARE(result, played);
     QCOMPARE(QString::fromStdString(harness.Board()), after.remove(' '));
     QCOMPARE(harness.spy.gameOverCalls + harness.spy.checkTieCalls, 0);
+}
+
+// A finished game and a full board get no move: nothing is written, nothing ends or counts.
+void ComputerMoveTest::refusesWhenThereIsNoMoveToMake_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("ended");  // the game has been ended on this board
+    QTest::newRow("full board, game running") << "PCP CPC CPC" << false;
+    QTest::newRow("full board, game tied") << "PCP CPC CPC" << true;
+    QTest::newRow("won by the person, cells free") << "PPP CC. ..." << true;
+    QTest::newRow("won by the person, the computer could complete a line") << "PPP CC. ..C" << true;
+}
+
+void ComputerMoveTest::refusesWhenThereIsNoMoveToMake() {
+    QFETCH(QString, board);
+    QFETCH(bool, ended);
+
+    GameHarness harness;
+    harness.SetBoard(board.toStdString());
+    if (ended) {
+        harness.game.GameOver(GameResult::PersonWon, 0);
+    }
+    const int writes = harness.controls.cellWrites;
+    const int endings = harness.spy.gameOverCalls;
+
+    QVERIFY(!harness.opponent.ComputerMove());
+    QCOMPARE(QString::fromStdString(harness.Board()), board.remove(' '));
+    QCOMPARE(harness.controls.cellWrites, writes);
+    QCOMPARE(harness.spy.gameOverCalls, endings);
+    QCOMPARE(harness.spy.checkTieCalls, 0);
+    QCOMPARE(harness.game.GamesPlayed(), ended ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(ComputerMoveTest)

@@ -32,6 +32,11 @@ CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton
 }
 
 bool CommandButton::event(QEvent* event) {
+    // A box opened over the window: an access key's click still to come is the person's
+    // answer to what was on the screen before, and is dropped.
+    if (event->type() == QEvent::WindowBlocked) {
+        CancelAccessKeyPress();
+    }
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
         if (isEnabled() && !m_accessKeyRelease.isActive()) {
             setDown(true);
@@ -43,11 +48,17 @@ bool CommandButton::event(QEvent* event) {
 }
 
 void CommandButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_accessKeyRelease.isActive()) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        CancelAccessKeyPress();
+    }
+    QPushButton::changeEvent(event);
+}
+
+void CommandButton::CancelAccessKeyPress() {
+    if (m_accessKeyRelease.isActive()) {
         m_accessKeyRelease.stop();
         setDown(false);
     }
-    QPushButton::changeEvent(event);
 }
 
 // Enter works as Space does: down on the press, clicked on the release. Some platform themes

@@ -28,13 +28,16 @@ class CommandButton final : public QPushButton {
     /// focus is.
     void keyPressEvent(QKeyEvent* event) override;
     /// Its access key shows it pressed for a moment, then clicks it; a button disabled in that
-    /// moment is not clicked, even when it is enabled again before the moment is over.
+    /// moment is not clicked, even when it is enabled again before the moment is over, and
+    /// neither is one whose window a box covers meanwhile.
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void CancelAccessKeyPress();
+
     QTimer m_accessKeyRelease;
 };
 

@@ -8,6 +8,7 @@
 
 #include "ui/desktop/TernioIcon.h"
 #include "ui/windows/HowToPlayBox.h"
+#include "ui/windows/KeepOnScreen.h"
 
 namespace ternio {
 
@@ -59,6 +60,7 @@ void ShowAbout(QWidget& window) {
     // Read as a whole, as the help box is.
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
+    KeepOnScreen(box);
     box.exec();
 }
 

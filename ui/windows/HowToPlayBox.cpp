@@ -11,6 +11,7 @@
 #include "ui/controls/ControlFactory.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/GameWindowLayout.h"
+#include "ui/windows/KeepOnScreen.h"
 
 namespace ternio {
 
@@ -95,6 +96,7 @@ void ShowHowToPlay(QWidget& window) {
     // Read as a whole: the box is named by its title and described by its text.
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
+    KeepOnScreen(box);
     // The way to the About box: it opens once the help box has closed.
     QAbstractButton* about = box.addButton(AboutTitle(), QMessageBox::ActionRole);
     // Enter and Escape still close the box, as when OK was its only button.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/windows/ScreenFit.h"
 #include "ui/windows/modTernio.h"
 
 namespace ternio {
@@ -47,9 +48,18 @@ class ScreenWatch final : public QObject {
         if (m_window == nullptr || !m_window->isVisible() || m_window->screen() == nullptr) {
             return;
         }
-        if (!m_window->screen()->availableGeometry().contains(m_window->frameGeometry())) {
-            modTernio::CenterForm(*m_window);
+        const QRect room = m_window->screen()->availableGeometry();
+        const QRect frame = m_window->frameGeometry();
+        if (FitsInRoom(frame, room)) {
+            return;
         }
+        const QWidget* owner = m_window->parentWidget();
+        if (owner == nullptr) {
+            modTernio::CenterForm(*m_window);
+            return;
+        }
+        // A window moves by its frame's top left corner, as CenterForm moves it.
+        m_window->move(PlaceOverOwner(owner->window()->frameGeometry(), frame.size(), room));
     }
 
     QPointer<QWidget> m_window;

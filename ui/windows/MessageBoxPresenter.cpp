@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "ui/windows/KeepOnScreen.h"
+
 namespace ternio {
 
 namespace {
@@ -38,6 +40,7 @@ MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRe
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     MakeRoomForTitle(box);
+    KeepOnScreen(box);
     const int pressed = box.exec();
     if (!yesNo) {
         return MessageBoxAnswer::Ok;

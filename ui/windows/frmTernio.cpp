@@ -22,6 +22,7 @@
 #include "ui/controls/Mirroring.h"
 #include "ui/controls/WinLineOverlay.h"
 #include "ui/desktop/WaylandWindowStates.h"
+#include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/CellNames.h"
 #include "ui/windows/DesktopKeys.h"
 #include "ui/windows/GameWindowLayout.h"
@@ -154,13 +155,29 @@ void frmTernio::Form_Load() {
 }
 
 void frmTernio::Form_Unload(std::int16_t& Cancel) {
-    if (m_boxes->Show(isVisible() ? this : nullptr, kQuitQuestion) == MessageBoxAnswer::No) {
+    if (ShowBox(kQuitQuestion) == MessageBoxAnswer::No) {
         Cancel = 1;
     }
 }
 
+bool frmTernio::BoxIsOpen() const {
+    return m_openBoxes > 0 || IsBoxOpenOver(*this);
+}
+
+MessageBoxAnswer frmTernio::ShowBox(const MessageBoxRequest& request) {
+    // Before the window is first shown the box belongs to the window the person is looking at
+    // (the welcome window, for the first game's box): the desktop places it over that window.
+    ++m_openBoxes;
+    const MessageBoxAnswer answer =
+        m_boxes->Show(isVisible() ? this : VisibleWindowBesides(*this), request);
+    --m_openBoxes;
+    return answer;
+}
+
 void frmTernio::closeEvent(QCloseEvent* event) {
-    if (m_quitConfirmed) {
+    // The window goes only after a Yes, and never while a box of its own is open: the box
+    // belongs to it, and is still being shown.
+    if (m_quitConfirmed && m_openBoxes == 0) {
         event->accept();
         return;
     }
@@ -168,6 +185,9 @@ void frmTernio::closeEvent(QCloseEvent* event) {
     // never inside it: while a close is under way the toolkit takes every further close request
     // as granted. Requests that come while the question is pending or open are folded into it.
     event->ignore();
+    if (BoxIsOpen()) {
+        return;
+    }
     if (!m_quitQuestionPending) {
         m_quitQuestionPending = true;
         QMetaObject::invokeMethod(
@@ -196,6 +216,10 @@ void frmTernio::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmTernio::lblBox_Click(int Index) {
+    // A box is answered first: nothing plays under it.
+    if (BoxIsOpen()) {
+        return;
+    }
     const auto cell = static_cast<CellIndex>(Index);
     // The rules ignore these presses; a screen reader's user hears why nothing changed.
     if (m_game.IsGameOver()) {
@@ -212,6 +236,9 @@ void frmTernio::lblBox_Click(int Index) {
 }
 
 void frmTernio::cmdPlayAgain_Click() {
+    if (BoxIsOpen()) {
+        return;
+    }
     m_game.cmdPlayAgain_Click();
     SpeakNarration();
 }
@@ -251,14 +278,14 @@ QString frmTernio::ScoreSummary() const {
 }
 
 void frmTernio::cmdQuit_Click() {
-    // The question comes before the close, not inside it (see closeEvent).
-    if (m_askingToQuit) {
+    // The question comes before the close, not inside it (see closeEvent), and never over
+    // another box.
+    if (BoxIsOpen()) {
+        m_quitQuestionPending = false;
         return;
     }
-    m_askingToQuit = true;
     std::int16_t cancel = 0;
     Form_Unload(cancel);
-    m_askingToQuit = false;
     m_quitQuestionPending = false;
     if (cancel == 0) {
         m_quitConfirmed = true;
@@ -342,9 +369,7 @@ void frmTernio::SetTimerEnabled(TimerId timer, bool enabled) {
 }
 
 MessageBoxAnswer frmTernio::ShowMessageBox(const MessageBoxRequest& request) {
-    // Before the window is first shown the box belongs to the window the person is looking at
-    // (the welcome window, for the first game's box): the desktop places it over that window.
-    return m_boxes->Show(isVisible() ? this : VisibleWindowBesides(*this), request);
+    return ShowBox(request);
 }
 
 void frmTernio::GameStarted(Opener /*opener*/) {

@@ -64,6 +64,11 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
     void tmrFlash_Timer();
 
     void CreateControls();
+    /// While a box is open, it alone takes input: the window's clicks, keys, access keys, close
+    /// requests and accessibility actions are dropped.
+    [[nodiscard]] bool BoxIsOpen() const;
+    /// Every box the window opens: the game's and the quit question.
+    MessageBoxAnswer ShowBox(const MessageBoxRequest& request);
     /// The cell's place on the screen, which its spoken name says.
     int PlaceOf(int cell) const;
 
@@ -104,10 +109,11 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
 
     QStringList m_narration;
     bool m_shownBefore = false;
-    /// The quit question: asked for by a close request, on screen, answered Yes.
+    /// The quit question: asked for by a close request, answered Yes.
     bool m_quitQuestionPending = false;
-    bool m_askingToQuit = false;
     bool m_quitConfirmed = false;
+    /// The boxes this window has open; it is not closed, and so not deleted, under one.
+    int m_openBoxes = 0;
 
     std::unique_ptr<FirstMoverDraw> m_draw;
     std::unique_ptr<MessageBoxPresenter> m_boxes;

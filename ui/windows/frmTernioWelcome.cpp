@@ -13,6 +13,7 @@
 #include "ui/controls/OptionButton.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/WaylandWindowStates.h"
+#include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/DesktopKeys.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/WelcomeWindowLayout.h"
@@ -101,6 +102,11 @@ void frmTernioWelcome::showEvent(QShowEvent* event) {
 }
 
 void frmTernioWelcome::cmdOK_Click() {
+    // The first game's box is open over this window while OK opens the game: a second OK (an
+    // assistive technology's press reaches a window under a box) would open it again inside.
+    if (IsBoxOpenOver(*this)) {
+        return;
+    }
     const Marks marks = MarksForPlayer(optXorO[0]->isChecked() ? kMarkX : kMarkO);
     modTernio::strPlayer = marks.player;
     modTernio::strComputer = marks.computer;
