@@ -111,6 +111,7 @@ class Mutter {
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
             // Under the sanitizers: the UBSan runtime's own set-up, which Qt's Wayland title

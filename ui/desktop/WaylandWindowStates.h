@@ -7,10 +7,12 @@ class QWidget;
 
 namespace ternio {
 
-/// On Wayland the window keeps its fixed size as its least and its most, so compositors offer
-/// no maximising; a compositor or a title bar that maximises or makes it full screen all the
-/// same (Qt's own title bar has the button) gets it back in its normal state at once, once the
-/// state has been taken as the protocol asks. Elsewhere this does nothing.
+/// On Wayland under KWin and mutter (Plasma and GNOME) the window keeps its fixed size as its
+/// least and its most, so they offer no maximising. Other compositors may maximise any window,
+/// and the client must then take the size it is given; there the window lets its size
+/// constraints go. A maximised or full-screen state, from the compositor or from Qt's own
+/// title bar, is taken as the protocol asks and the window returns to its normal size at once.
+/// Elsewhere this does nothing.
 void KeepNormalSizeOnWayland(QWidget& window);
 
 }  // namespace ternio
