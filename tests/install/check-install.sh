@@ -60,7 +60,8 @@ for wanted in '<keyword>noughts</keyword>' '<keyword xml:lang="de">' '<lang>en</
     '<lang>pt_BR</lang>' '<p xml:lang="fr">'; do
     grep -qF "$wanted" "$metainfo" || fail "the metadata lacks $wanted"
 done
-sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<description>' ||
+# grep reads to the end: with -q it would stop early, and sed, cut off, fail the pipeline.
+sed -n '/<release /,/<\/release>/p' "$metainfo" | grep '<description>' >/dev/null ||
     fail "the release has no notes"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
 grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metadata is not translated"
