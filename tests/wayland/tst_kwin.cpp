@@ -119,9 +119,11 @@ void KWinTest::theWelcomeWindowIsDrawnAtTheOutputsScale() {
                             .arg(window.width())
                             .arg(window.height())
                             .arg(game.Errors())));
-    QTest::qWait(500);
-    // The welcome line, in the window's top sixth.
+    // The welcome line, in the window's top sixth, once it is drawn.
     const QRect welcome(window.left(), window.top(), window.width(), window.height() / 6);
+    QVERIFY2(WaitFor([&] { return MeanEdgeWidth(m_x.Screenshot(), welcome) > 0.0; }, 20000),
+             "the welcome line was not drawn");
+    QTest::qWait(500);
     const QImage shot = m_x.Screenshot();
     if (!qEnvironmentVariableIsEmpty("TERNIO_KWIN_SHOT")) {
         shot.save(qEnvironmentVariable("TERNIO_KWIN_SHOT"));
@@ -150,15 +152,17 @@ void KWinTest::theBoxesAreDialogsOfTheirWindowsAndTheGameKeepsItsSize() {
         WaitFor([&] { return ColourBounds(m_x.Screenshot(), area, kWelcomeYellow).width() > 400; },
                 40000),
         "no welcome window");
-    QTest::qWait(500);
+    // Generous pauses: under the sanitizers the program is slow to take keys.
+    QTest::qWait(2000);
     m_kwin->Key(QStringLiteral("Return"));  // OK
-    QTest::qWait(1000);
+    QTest::qWait(2500);
     m_kwin->Key(QStringLiteral("Return"));  // the "New Game" box
-    QVERIFY2(WaitFor([&] {
-                 return ColourBounds(m_x.Screenshot(), area, QColor(0, 0, 192)).width() > 800;
-             }),
-             "no game window");
-    QTest::qWait(500);
+    QVERIFY2(
+        WaitFor(
+            [&] { return ColourBounds(m_x.Screenshot(), area, QColor(0, 0, 192)).width() > 800; },
+            20000),
+        "no game window");
+    QTest::qWait(1500);
     const QRect window = ColourBounds(m_x.Screenshot(), area, QColor(0, 0, 192));
     const QRect middle(window.center() - QPoint(10, 10), QSize(20, 20));
     const QImage before = m_x.Screenshot().copy(middle);
