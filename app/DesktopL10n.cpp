@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DesktopTexts.h"
+#include "translations/Languages.h"
 
 namespace {
 
@@ -21,13 +22,25 @@ struct Language {
     std::unique_ptr<QTranslator> translator;
 };
 
-bool IsMarked(const QString& text) {
+// The marked text the English line is, with the number of languages for its %1; null where
+// none is.
+const char* MarkedText(const QString& text, int languages) {
     for (const char* marked : ternio::kDesktopTexts) {
-        if (text == QString::fromUtf8(marked)) {
-            return true;
+        const QString source = QString::fromUtf8(marked);
+        if (text == (source.contains(QLatin1String("%1")) ? source.arg(languages) : source)) {
+            return marked;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// A marked text in the language, its %1 the number of languages in the language's digits.
+QString Translated(const Language& language, const char* marked, int languages) {
+    QString translated = language.translator->translate("Desktop", marked);
+    if (!translated.contains(QLatin1String("%1"))) {
+        return translated;
+    }
+    return translated.arg(ternio::LanguageNamed(language.code).Number(languages));
 }
 
 QString Escaped(const QString& text) {
@@ -93,13 +106,15 @@ bool Translate(const QString& in, const QString& out, const std::vector<Language
             continue;
         }
         const QString text = metainfo ? element.captured(3) : key.captured(2);
-        if (!IsMarked(text)) {
+        // English and every translation.
+        const int count = static_cast<int>(languages.size()) + 1;
+        const char* marked = MarkedText(text, count);
+        if (marked == nullptr) {
             problem = QStringLiteral("not marked for translation: %1").arg(text);
             return false;
         }
         for (const Language& language : languages) {
-            const QString translated =
-                language.translator->translate("Desktop", text.toUtf8().constData());
+            const QString translated = Translated(language, marked, count);
             if (translated.isEmpty()) {
                 continue;
             }

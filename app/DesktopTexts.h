@@ -48,10 +48,11 @@ inline constexpr std::array kDesktopTexts{
     QT_TRANSLATE_NOOP("Desktop", "A won game"),
     //: Caption of the software centre's screenshot of the welcome window.
     QT_TRANSLATE_NOOP("Desktop", "Choosing X or O"),
-    //: The notes of the first release, in software centres.
+    //: The notes of the first release, in software centres; %1 is the number of languages the
+    //: game speaks.
     QT_TRANSLATE_NOOP("Desktop",
                       "The first release: play X or O against the computer with the mouse or "
-                      "the keyboard, with a screen reader, in 32 languages, with the rules and "
+                      "the keyboard, with a screen reader, in %1 languages, with the rules and "
                       "keys on F1."),
 };
 

@@ -37,11 +37,11 @@ int main(int /*argc*/, char* argv[]) {
         const ternio::DisplayGuard guard;
         app.emplace(qtArgc, qtArgv);
     }
-    ternio::LoadTranslations();
+    const ternio::Language& language = ternio::LoadTranslations();
     ternio::SetUpApplication(QStringLiteral(TERNIO_APP_ID));
     ternio::InstallAccessibility();
 
-    auto* welcome = new ternio::frmTernioWelcome;
+    auto* welcome = new ternio::frmTernioWelcome(language);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     welcome->Form_Load();
     welcome->show();

@@ -20,14 +20,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The stand-ins for the layout's fonts, which the game looks for by name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-lato")
-# Qt's own texts (Yes, No) in the person's language, and the fonts of the scripts the Latin
-# fonts lack: Cyrillic, Turkish and Latvian, Arabic, Persian and Hebrew, Chinese, Japanese and
-# Korean; and Qt's Wayland plugin, with which the game runs natively where XWayland would be
-# scaled up and blurred (Plasma on Wayland above scale 1).
+# The stand-ins for the layout's fonts, which the game looks for by name: the English row of
+# the table of languages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${TERNIO_FONT_DEPENDS}")
+# Qt's own texts (Yes, No) in the person's language, and the fonts of the other rows: the
+# scripts and letters the Latin fonts lack; and Qt's Wayland plugin, with which the game runs
+# natively where XWayland would be scaled up and blurred (Plasma on Wayland above scale 1).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, qt6-wayland, fonts-comfortaa, fonts-cantarell, fonts-dejavu-core, fonts-noto-cjk")
+    "qt6-translations-l10n, qt6-wayland, ${TERNIO_FONT_RECOMMENDS}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Ternio is a small desktop board game: you play X or O against the computer\n\
 on a board of three by three cells. Who moves first is drawn at random for\n\

@@ -7,10 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 #include <QTranslator>
-
-#include "translations/TextLanguage.h"
 
 namespace ternio {
 
@@ -18,80 +15,98 @@ namespace {
 
 // Where the build puts the compiled translations, among the program's resources.
 const QString kBuiltIn = QStringLiteral(":/i18n");
+// The translators this code installed, so that loading again replaces them.
+const QString kInstalled = QStringLiteral("ternio-translation");
 
-// The names a locale's translation may have, best first: for each language the person reads,
-// in their order, its language and region ("pt_BR"), then its language alone ("pt"). Qt's own
-// search shortens "pt-Latn-BR" to "pt" before it tries "pt_BR", which would give a Brazilian
-// the Portuguese of Portugal.
+QString BuiltInFile(const QString& code) {
+    return QStringLiteral("%1/ternio_%2.qm").arg(kBuiltIn, code);
+}
+
+// The names one entry of the person's list may reach, best first: its language and region
+// ("pt_BR"), then its language alone ("pt"). Qt's own search shortens "pt-Latn-BR" to "pt"
+// before it tries "pt_BR", which would give a Brazilian the Portuguese of Portugal.
 //
 // Chinese has a file for each of its written forms, named after the region whose standard it
 // follows: Traditional characters (Hant) as written in Taiwan, Simplified (Hans) as in mainland
 // China. Hong Kong and Macau reach the first, Singapore the second.
-QStringList Candidates(const QLocale& locale) {
+QStringList Candidates(const QString& entry) {
+    const QStringList parts = entry.split(QLatin1Char('-'));
+    const QString& code = parts.first();
     QStringList names;
-    for (const QString& language : locale.uiLanguages()) {
-        const QStringList parts = language.split(QLatin1Char('-'));
-        const QString& code = parts.first();
-        if (parts.size() > 1 && parts.last().size() != 4) {  // four letters name a script
-            names << code + QLatin1Char('_') + parts.last();
-        }
-        if (code == QLatin1String("zh") && parts.contains(QLatin1String("Hant"))) {
-            names << QStringLiteral("zh_TW");
-        } else if (code == QLatin1String("zh") && parts.contains(QLatin1String("Hans"))) {
-            names << QStringLiteral("zh_CN");
-        }
-        names << code;
+    if (parts.size() > 1 && parts.last().size() != 4) {  // four letters name a script
+        names << code + QLatin1Char('_') + parts.last();
     }
-    names.removeDuplicates();
+    if (code == QLatin1String("zh") && parts.contains(QLatin1String("Hant"))) {
+        names << QStringLiteral("zh_TW");
+    } else if (code == QLatin1String("zh") && parts.contains(QLatin1String("Hans"))) {
+        names << QStringLiteral("zh_CN");
+    }
+    names << code;
     return names;
 }
 
-/// The file of the first candidate that exists, as "<name>_<candidate>"; empty if none does.
-QString Find(const QLocale& locale, const QString& name, const QString& folder) {
-    for (const QString& candidate : Candidates(locale)) {
-        QString base = name + QLatin1Char('_') + candidate;
-        if (QFile::exists(folder + QLatin1Char('/') + base + QStringLiteral(".qm"))) {
-            return base;
-        }
-    }
-    return {};
-}
-
-bool Load(QTranslator& translator, const QLocale& locale, const QString& name,
-          const QString& folder) {
-    const QString base = Find(locale, name, folder);
-    return !base.isEmpty() && translator.load(base, folder);
-}
-
-/// The translator installed, or null where the person's languages have no file.
-const QTranslator* Install(const QString& name, const QString& folder) {
+void Install(const QString& file) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (Load(*translator, QLocale::system(), name, folder)) {
+    translator->setObjectName(kInstalled);
+    if (translator->load(file)) {
         QCoreApplication::installTranslator(translator);
-        return translator;
+    } else {
+        delete translator;
     }
-    delete translator;
-    return nullptr;
 }
 
 }  // namespace
 
-void LoadTranslations() {
+const Language& ChooseLanguage(const QStringList& preferences) {
+    for (const QString& entry : preferences) {
+        const QStringList names = Candidates(entry);
+        // English is built in: an English entry means the game's own texts.
+        if (names.last() == QLatin1String("en")) {
+            return English();
+        }
+        for (const QString& name : names) {
+            if (QFile::exists(BuiltInFile(name))) {
+                return LanguageNamed(name);
+            }
+        }
+    }
+    return English();
+}
+
+const Language& LoadTranslations() {
+    return LoadTranslations(QLocale::system().uiLanguages());
+}
+
+const Language& LoadTranslations(const QStringList& preferences) {
+    for (QTranslator* previous : QCoreApplication::instance()->findChildren<QTranslator*>(
+             kInstalled, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
+    const Language& language = ChooseLanguage(preferences);
+    if (&language == &English()) {
+        return language;
+    }
     // Installed last, Qt's own translation is asked first; the game's own captions for Qt's
     // buttons serve only the languages Qt's translations lack.
-    if (const QTranslator* game = Install(QStringLiteral("ternio"), kBuiltIn)) {
-        SetTextLanguage(QLocale(game->language()));
-    }
-    Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString code = QString::fromLatin1(language.code);
+    Install(BuiltInFile(code));
+    Install(QStringLiteral("%1/qtbase_%2.qm")
+                .arg(QLibraryInfo::path(QLibraryInfo::TranslationsPath), code));
+    return language;
 }
 
 QString BuiltInTranslation(const QLocale& locale) {
-    return Find(locale, QStringLiteral("ternio"), kBuiltIn);
+    const Language& language = ChooseLanguage(locale.uiLanguages());
+    return &language == &English() ? QString()
+                                   : QStringLiteral("ternio_") + QLatin1String(language.code);
 }
 
 QString TranslateEarly(const char* context, const char* text) {
+    const Language& language = ChooseLanguage(QLocale::system().uiLanguages());
     QTranslator translator;
-    if (Load(translator, QLocale::system(), QStringLiteral("ternio"), kBuiltIn)) {
+    if (&language != &English() &&
+        translator.load(BuiltInFile(QString::fromLatin1(language.code)))) {
         QString translated = translator.translate(context, text);
         if (!translated.isEmpty()) {
             return translated;

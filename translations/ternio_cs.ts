@@ -191,6 +191,16 @@
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
         <translation>Pole dole vpravo je obsazené.</translation>
     </message>
+    <message>
+        <source>X</source>
+        <extracomment>The mark X as a screen reader says it in a sentence: in a cell&apos;s name (&quot;Top left, %1&quot;), in a move (&quot;%1 top left.&quot;) and in the welcome&apos;s choice (&quot;%1 is selected.&quot;). The screen shows X whatever this says. Write what your language&apos;s voice should say: the letter, where the voice reads it as the letter, or the mark&apos;s name (a Russian &quot;крестик&quot;). Listen to the sentences: espeak-ng -v &lt;language&gt; &quot;…&quot; says them, espeak-ng -v &lt;language&gt; -x &quot;…&quot; prints what it says. Heard, never shown.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <extracomment>The mark O as a screen reader says it in a sentence, as for X above: the screen shows O whatever this says. A voice may read a sentence-initial &quot;O&quot; as a word (the Portuguese article is heard &quot;u&quot;); write what it reads as the letter or the mark&apos;s name (a Russian &quot;нолик&quot;). Heard, never shown.</extracomment>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -250,9 +260,17 @@
         <translation>Volba mezi X a&#xa0;O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>První vydání: hrajte za X nebo O proti počítači myší nebo klávesnicí, se čtečkou obrazovky, ve 32 jazycích, s&#xa0;pravidly a&#xa0;přehledem kláves pod klávesou F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>První vydání: hrajte za X nebo O proti počítači myší nebo klávesnicí, se čtečkou obrazovky, ve %1 jazycích, s&#xa0;pravidly a&#xa0;přehledem kláves pod klávesou F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Písmo %1 chybí; texty se vykreslují písmem %2. Nainstalujete je příkazem: sudo apt install %3</translation>
     </message>
 </context>
 <context>
@@ -322,7 +340,7 @@
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
-        <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
+        <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
         <translation>1 až 9 na numerické klávesnici: obsadit pole podle polohy klávesy, 7&#xa0;8&#xa0;9 je horní řádek a&#xa0;1&#xa0;2&#xa0;3 dolní.</translation>
     </message>
     <message>
@@ -348,7 +366,7 @@
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation>O hře Ternio</translation>
+        <translation>O&#xa0;hře Ternio</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
@@ -480,7 +498,7 @@
     <name>ternio::frmTernioWelcome</name>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
-        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
+        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1: X or O as the screen reader says it, see &quot;Cells&quot;). Say the marks of the first sentence as that text says them. Heard, never shown.</extracomment>
         <translation>Vyberte „X“ nebo „O“ a klikněte na OK. Vybráno je %1.</translation>
     </message>
 </context>

@@ -191,6 +191,16 @@
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
         <translation>خانهٔ پایین سمت راست پر است.</translation>
     </message>
+    <message>
+        <source>X</source>
+        <extracomment>The mark X as a screen reader says it in a sentence: in a cell&apos;s name (&quot;Top left, %1&quot;), in a move (&quot;%1 top left.&quot;) and in the welcome&apos;s choice (&quot;%1 is selected.&quot;). The screen shows X whatever this says. Write what your language&apos;s voice should say: the letter, where the voice reads it as the letter, or the mark&apos;s name (a Russian &quot;крестик&quot;). Listen to the sentences: espeak-ng -v &lt;language&gt; &quot;…&quot; says them, espeak-ng -v &lt;language&gt; -x &quot;…&quot; prints what it says. Heard, never shown.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <extracomment>The mark O as a screen reader says it in a sentence, as for X above: the screen shows O whatever this says. A voice may read a sentence-initial &quot;O&quot; as a word (the Portuguese article is heard &quot;u&quot;); write what it reads as the letter or the mark&apos;s name (a Russian &quot;нолик&quot;). Heard, never shown.</extracomment>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -250,9 +260,17 @@
         <translation>انتخاب X یا O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>نخستین نسخه: بازی با X یا O در برابر رایانه، با موشی یا صفحه‌کلید یا با صفحه‌خوان، به ۳۲ زبان، و راهنمای قواعد و کلیدها با کلید F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>نخستین نسخه: بازی با X یا O در برابر رایانه، با موشی یا صفحه‌کلید یا با صفحه‌خوان، به %1 زبان، و راهنمای قواعد و کلیدها با کلید F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>قلم %1 نصب نیست؛ متن‌ها با %2 نوشته می‌شوند. برای نصب آن: sudo apt install %3</translation>
     </message>
 </context>
 <context>
@@ -322,7 +340,7 @@
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
-        <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
+        <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
         <translation>صفحه‌کلید عددی ۱ تا ۹: بازی در خانه‌ای که جایش با جای کلید یکی است؛ سطر بالا از چپ به راست ۷&#xa0;و&#xa0;۸&#xa0;و&#xa0;۹ است و سطر پایین ۱&#xa0;و&#xa0;۲&#xa0;و&#xa0;۳.</translation>
     </message>
     <message>
@@ -338,22 +356,22 @@
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>کلید Enter یا فاصله: فشردن دکمه‌ای که تمرکز روی آن است.</translation>
+        <translation>کلید ⁦Enter⁩ یا فاصله: فشردن دکمه‌ای که تمرکز روی آن است.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation>‏F1: نمایش این راهنما.</translation>
+        <translation>‏⁦F1⁩: نمایش این راهنما.</translation>
     </message>
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation>دربارهٔ Ternio</translation>
+        <translation>دربارهٔ ⁦Ternio⁩</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation>نسخهٔ %1، نرم‌افزار آزاد با مجوز MIT.</translation>
+        <translation>نسخهٔ %1، نرم‌افزار آزاد با مجوز ⁦MIT⁩.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
@@ -480,7 +498,7 @@
     <name>ternio::frmTernioWelcome</name>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
-        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
+        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1: X or O as the screen reader says it, see &quot;Cells&quot;). Say the marks of the first sentence as that text says them. Heard, never shown.</extracomment>
         <translation>علامت «X» یا «O» را برگزینید و تأیید را بزنید. %1 انتخاب شده است.</translation>
     </message>
 </context>

@@ -191,6 +191,16 @@
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
         <translation>A casa do canto inferior direito está ocupada.</translation>
     </message>
+    <message>
+        <source>X</source>
+        <extracomment>The mark X as a screen reader says it in a sentence: in a cell&apos;s name (&quot;Top left, %1&quot;), in a move (&quot;%1 top left.&quot;) and in the welcome&apos;s choice (&quot;%1 is selected.&quot;). The screen shows X whatever this says. Write what your language&apos;s voice should say: the letter, where the voice reads it as the letter, or the mark&apos;s name (a Russian &quot;крестик&quot;). Listen to the sentences: espeak-ng -v &lt;language&gt; &quot;…&quot; says them, espeak-ng -v &lt;language&gt; -x &quot;…&quot; prints what it says. Heard, never shown.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <extracomment>The mark O as a screen reader says it in a sentence, as for X above: the screen shows O whatever this says. A voice may read a sentence-initial &quot;O&quot; as a word (the Portuguese article is heard &quot;u&quot;); write what it reads as the letter or the mark&apos;s name (a Russian &quot;нолик&quot;). Heard, never shown.</extracomment>
+        <translation>Ó</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -250,9 +260,17 @@
         <translation>A escolher X ou O</translation>
     </message>
     <message>
-        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in 32 languages, with the rules and keys on F1.</source>
-        <extracomment>The notes of the first release, in software centres.</extracomment>
-        <translation>Primeira versão: jogue com X ou O contra o computador com o rato ou com o teclado, também com um leitor de ecrã, em 32 idiomas; as regras e as teclas aparecem ao premir F1.</translation>
+        <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
+        <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
+        <translation>Primeira versão: jogue com X ou O contra o computador com o rato ou com o teclado, também com um leitor de ecrã, em %1 idiomas; as regras e as teclas aparecem ao premir F1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
+        <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
+        <translation>Falta o tipo de letra %1; os textos são desenhados em %2. Para o instalar: sudo apt install %3</translation>
     </message>
 </context>
 <context>
@@ -322,8 +340,8 @@
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
-        <extracomment>The help box: the digit keys of the number pad; the box grows to fit.</extracomment>
-        <translation>1 a 9 do teclado numérico: jogar nas casas conforme a posição das teclas, com 7 8 9 na linha de cima e 1 2 3 na de baixo.</translation>
+        <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
+        <translation>1 a 9 do teclado numérico: jogar nas casas conforme a posição das teclas, com 7&#xa0;8&#xa0;9 na linha de cima e 1&#xa0;2&#xa0;3 na de baixo.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -480,8 +498,8 @@
     <name>ternio::frmTernioWelcome</name>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
-        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1, X or O). Heard, never shown.</extracomment>
-        <translation>Escolha «X» ou «O» e carregue em OK. %1 está selecionado.</translation>
+        <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1: X or O as the screen reader says it, see &quot;Cells&quot;). Say the marks of the first sentence as that text says them. Heard, never shown.</extracomment>
+        <translation>Escolha «X» ou «Ó» e carregue em OK. %1 está selecionado.</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The real program on a real X server with a real window manager: both windows appear centred
 // with their frames, a game played with real mouse clicks shows on screen as it should, only a
-// Yes ends it, the window stays on a screen that shrinks, and a right-to-left language mirrors
-// both windows.
+// Yes ends it, two quick inputs open one box, the window and its box stay on a screen that
+// shrinks, and a right-to-left language mirrors both windows.
 #include <QtTest>
 
 #include <QDir>
@@ -127,6 +127,28 @@ std::optional<QString> StartAGame(XSession& session, RunningGame& game) {
     return window;
 }
 
+/// Plays the digits 1 to 9 in turn: each takes its cell if it is free, so the game is over by
+/// the last; true once the banner tells its end.
+bool FinishTheGame(XSession& session, const QString& window) {
+    if (!session.Key(window, QStringLiteral("1"))) {
+        return false;
+    }
+    session.Keys({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"),
+                  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                  QStringLiteral("8"), QStringLiteral("9")});
+    const auto client = session.ClientRect(window);
+    if (!client) {
+        return false;
+    }
+    QRect bannerText(QPoint(), QSize(190, 40));
+    bannerText.moveCenter(client->topLeft() + BannerRect().center());
+    return WaitFor([&] {
+        return RegionHas(session.Screenshot(), bannerText,
+                         QColor(ternio::gamelayout::kBanner.textColour), 16);
+    });
+}
+
 }  // namespace
 
 class RealDisplayTest : public QObject {
@@ -140,6 +162,8 @@ class RealDisplayTest : public QObject {
     void onlyAYesEndsTheGame_data();
     void onlyAYesEndsTheGame();
     void closingTheWelcomeWindowEndsTheProgram();
+    void twoQuickInputsAfterAGameOpenOneBox_data();
+    void twoQuickInputsAfterAGameOpenOneBox();
     void aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt();
     void aShrinkingScreenKeepsTheGameWindowOnIt();
     void ownColoursUnderADarkScheme();
@@ -431,6 +455,68 @@ void RealDisplayTest::closingTheWelcomeWindowEndsTheProgram() {
     QVERIFY2(ended.isEmpty(), qPrintable(ended + "\n" + session.Logs()));
 }
 
+void RealDisplayTest::twoQuickInputsAfterAGameOpenOneBox_data() {
+    QTest::addColumn<QStringList>("windowManager");
+    QTest::addColumn<QString>("inputs");
+    const std::pair<const char*, QStringList> managers[] = {
+        {"openbox", {"openbox", "--sm-disable"}},
+        {"metacity", {"metacity", "--sm-disable"}},
+        {"xfwm4", {"xfwm4", "--compositor=off", "--sm-client-disable"}}};
+    for (const auto& [name, command] : managers) {
+        QTest::addRow("%s, Alt+P and Alt+Q 40 ms apart", name) << command << "alt+p alt+q";
+        QTest::addRow("%s, Alt+Q and a click on Play Again 30 ms apart", name)
+            << command << "alt+q click";
+    }
+}
+
+// The access keys click their buttons a moment after the key, as a pressed button shows. After
+// a finished game, two such inputs close together (faster than a box appears) open one box,
+// never the quit question inside the "New Game" box; and Yes, or OK, on that box ends the
+// program or starts the game cleanly.
+void RealDisplayTest::twoQuickInputsAfterAGameOpenOneBox() {
+    QFETCH(QStringList, windowManager);
+    QFETCH(QString, inputs);
+    XSession session;
+    const QString problem = session.Start(QSize(1280, 1024), windowManager);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    RunningGame game(session);
+    const auto window = StartAGame(session, game);
+    QVERIFY2(window, qPrintable(game.Missing("the game window")));
+    QVERIFY2(FinishTheGame(session, *window), "the game did not end");
+    const QPoint playAgain = session.ClientRect(*window)->topLeft() + PlayAgainRect().center();
+
+    if (inputs == "alt+p alt+q") {
+        session.Keys({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+                      QStringLiteral("p"), QStringLiteral("sleep"), QStringLiteral("0.04"),
+                      QStringLiteral("key"), QStringLiteral("q"), QStringLiteral("keyup"),
+                      QStringLiteral("alt")});
+    } else {
+        session.Keys({QStringLiteral("mousemove"), QString::number(playAgain.x()),
+                      QString::number(playAgain.y())});
+        session.Keys({QStringLiteral("key"), QStringLiteral("alt+q"), QStringLiteral("sleep"),
+                      QStringLiteral("0.03"), QStringLiteral("click"), QStringLiteral("1")});
+    }
+    QVERIFY2(WaitFor([&] {
+                 return session.FindWindow(kNewGameTitle) || session.FindWindow(kQuitTitle);
+             }),
+             qPrintable(game.Missing("a box")));
+    QTest::qWait(1500);  // time for a second box to come
+    const auto newGame = session.FindWindow(kNewGameTitle);
+    const auto question = session.FindWindow(kQuitTitle);
+
+    // Enter answers the box on top: Yes on the question, OK on the "New Game" box.
+    QVERIFY(session.Key(question ? *question : *newGame, QStringLiteral("Return")));
+    if (question) {
+        const QString ended = game.WaitForEnd();
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
+    } else {
+        QVERIFY(game.WaitUntilGone(kNewGameTitle));
+        const QString quit = game.QuitWithYes(*window, kQuitTitle);
+        QVERIFY2(quit.isEmpty(), qPrintable(quit));
+    }
+    QVERIFY2(!(newGame && question), "both the \"New Game\" box and the quit question opened");
+}
+
 // At three times the size the game window is larger than the screen; centred, its title bar
 // and close box would lie off the screen. Its frame's corner stays on the screen instead.
 void RealDisplayTest::aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt() {
@@ -453,9 +539,10 @@ void RealDisplayTest::aWindowTooLargeForTheScreenKeepsItsTitleBarOnIt() {
     QCOMPARE(outer->topLeft(), QPoint(0, 0));
 }
 
-// The screen shrinks during a game (a monitor changed, a projector): a window that no longer
-// fits is centred again, its frame's top left on the screen's free area; one that still fits
-// stays where it is.
+// The screen shrinks during a game (a monitor changed, a projector) while the quit question is
+// open: a window that no longer fits is centred again, its frame's top left on the screen's
+// free area, and a question that no longer fits is placed again wholly on the screen, centred
+// over its window; what still fits stays where it is. No then keeps the game, and Yes ends it.
 void RealDisplayTest::aShrinkingScreenKeepsTheGameWindowOnIt() {
     XSession session;
     const QString problem = session.Start(
@@ -469,39 +556,72 @@ void RealDisplayTest::aShrinkingScreenKeepsTheGameWindowOnIt() {
     auto outer = session.SettledOuterRect(*window);
     QVERIFY(outer);
     QVERIFY2(IsCentred(*outer, session.ScreenSize()), qPrintable(Describe(*outer)));
+    QVERIFY(session.Key(*window, QStringLiteral("alt+q")));
+    const auto question = game.WaitForWindow(kQuitTitle);
+    QVERIFY2(question, qPrintable(game.Missing("the quit question")));
+    auto box = session.SettledOuterRect(*question);
+    QVERIFY(box);
+    // Centred over the window as a box is placed, within a frame's difference.
+    const auto overItsWindow = [](const QRect& inner, const QRect& outside) {
+        const QPoint off = inner.center() - outside.center();
+        return std::abs(off.x()) <= 24 && std::abs(off.y()) <= 24;
+    };
+    QVERIFY2(overItsWindow(*box, *outer), qPrintable(Describe(*box) + " over " + Describe(*outer)));
 
     for (const QSize size :
          {QSize(1024, 768), QSize(800, 600), QSize(640, 480), QSize(1280, 1024)}) {
         const QRect was = *outer;
+        const QRect boxWas = *box;
         const QString resized = session.ResizeScreen(size);
         QVERIFY2(resized.isEmpty(), qPrintable(resized));
         const QRect screen(QPoint(0, 0), size);
         const auto free = session.WorkArea();
         QVERIFY(free);
         const auto where = [&] {
-            return QStringLiteral("%1 on %2x%3, was %4")
-                .arg(Describe(outer.value_or(QRect())))
+            return QStringLiteral("window %1, question %2 on %3x%4, were %5 and %6")
+                .arg(Describe(outer.value_or(QRect())), Describe(box.value_or(QRect())))
                 .arg(size.width())
                 .arg(size.height())
-                .arg(Describe(was));
+                .arg(Describe(was), Describe(boxWas));
         };
-        if (free->contains(was)) {
+        // The window and the question are each placed again only when they no longer fit.
+        const bool windowFits = free->contains(was);
+        const bool boxFits = free->contains(boxWas);
+        const auto placed = [&] {
+            return outer && box && (windowFits ? *outer == was : free->contains(*outer)) &&
+                   (boxFits ? *box == boxWas : free->contains(*box) && overItsWindow(*box, *outer));
+        };
+        if (windowFits && boxFits) {
             QTest::qWait(1000);  // time for a wrong move to show
-            outer = session.SettledOuterRect(*window);
-            QVERIFY(outer);
-            QVERIFY2(*outer == was, qPrintable("a window that fits was moved: " + where()));
         } else {
             WaitFor([&] {
                 outer = session.OuterRect(*window);
-                return outer && free->contains(*outer);
+                box = session.OuterRect(*question);
+                return placed();
             });
-            outer = session.SettledOuterRect(*window);
-            QVERIFY(outer);
+        }
+        outer = session.SettledOuterRect(*window);
+        box = session.SettledOuterRect(*question);
+        QVERIFY(outer && box);
+        if (windowFits) {
+            QVERIFY2(*outer == was, qPrintable("a window that fits was moved: " + where()));
+        } else {
             QVERIFY2(free->contains(*outer), qPrintable("not on the screen: " + where()));
             QVERIFY2(IsCentred(*outer, screen.size()), qPrintable("not centred: " + where()));
         }
+        if (boxFits) {
+            QVERIFY2(*box == boxWas, qPrintable("a question that fits was moved: " + where()));
+        } else {
+            QVERIFY2(free->contains(*box),
+                     qPrintable("the question is off the screen: " + where()));
+            QVERIFY2(overItsWindow(*box, *outer),
+                     qPrintable("the question is not over its window: " + where()));
+        }
         QVERIFY(game.Running());
     }
+    QVERIFY(session.Key(*question, QStringLiteral("Escape")));  // No
+    QVERIFY(game.WaitUntilGone(kQuitTitle));
+    QVERIFY(game.Running());
     const auto quit = game.QuitWithYes(*window, kQuitTitle);
     QVERIFY2(quit.isEmpty(), qPrintable(quit));
 }

@@ -95,7 +95,7 @@ QString OrcaSession::SetUpSpeech() const {
     return written ? QString() : QStringLiteral("cannot write speech-dispatcher's settings");
 }
 
-QString OrcaSession::Start() {
+QString OrcaSession::Start(Reader reader) {
     if (!m_home.isValid()) {
         return QStringLiteral("no home folder for the session");
     }
@@ -128,6 +128,9 @@ QString OrcaSession::Start() {
         return QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
     }
     m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
+    if (reader == Reader::None) {
+        return QString();
+    }
 
     m_orca.setProcessEnvironment(m_environment);
     m_orca.setStandardOutputFile(m_home.filePath(QStringLiteral("orca.log")));

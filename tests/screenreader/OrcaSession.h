@@ -28,8 +28,12 @@ class OrcaSession {
     /// its process id when there is one.
     static std::optional<qint64> OtherOrca();
 
-    /// Empty once Orca has started and spoken, otherwise what went wrong.
-    QString Start();
+    /// Whether Orca itself runs, or only the session and its accessibility bus, for a test
+    /// that is the assistive technology itself.
+    enum class Reader { Orca, None };
+    /// Empty once Orca has started and spoken (or, without it, once the session bus runs),
+    /// otherwise what went wrong.
+    QString Start(Reader reader = Reader::Orca);
     /// What a program that Orca is to read runs with: the X session's display, and this
     /// session's home, folders, language and bus.
     [[nodiscard]] QProcessEnvironment Environment() const { return m_environment; }

@@ -155,13 +155,63 @@ QString XSession::StartWindowManager(const QStringList& windowManager, const QSt
         },
         20000);
     if (managing && m_windowManager.state() == QProcess::Running) {
-        return QString();
+        return WaitUntilManaging(name);
     }
     return QStringLiteral("%1 did not take over display %2 (%3)\n%4")
         .arg(name, m_display,
              m_windowManager.state() == QProcess::Running ? QStringLiteral("still running")
                                                           : QStringLiteral("ended"),
              Logs());
+}
+
+QString XSession::WaitUntilManaging(const QString& name) const {
+    // A window manager names itself on the root window before it has finished starting, and
+    // one that is still starting can take a client's map request and handle it only at some
+    // later, unrelated event: a program started then would wait for its window. So a probe
+    // window of this session's own is mapped until the window manager has framed it; a
+    // request it swallowed is made again by a fresh probe.
+    const QString title =
+        QStringLiteral("probe %1").arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0'));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        QProcess probe;
+        probe.setProcessEnvironment(Environment());
+        probe.start(QStringLiteral("xmessage"),
+                    {QStringLiteral("-title"), title, QStringLiteral("-geometry"),
+                     QStringLiteral("+0+0"), title});
+        if (!probe.waitForStarted(5000)) {
+            return QStringLiteral("xmessage did not start (is x11-utils installed?)");
+        }
+        const bool framed = WaitFor(
+            [&] {
+                const auto window = FindWindow(title);
+                if (!window || probe.state() != QProcess::Running) {
+                    return probe.state() != QProcess::Running;
+                }
+                // Managed: listed, its state kept by the window manager, its frame known.
+                const auto state = Run(QStringLiteral("xprop"),
+                                       {QStringLiteral("-id"), *window, QStringLiteral("WM_STATE"),
+                                        QStringLiteral("_NET_FRAME_EXTENTS")});
+                return state && state->contains(QStringLiteral("window state: Normal")) &&
+                       state->contains(QStringLiteral("_NET_FRAME_EXTENTS(CARDINAL) ="));
+            },
+            3000);
+        const bool ran = probe.state() == QProcess::Running;
+        Stop(probe);
+        if (!ran) {
+            return QStringLiteral("the probe window's xmessage ended at once\n%1").arg(Logs());
+        }
+        if (framed) {
+            // Gone again before the program comes, so that no test sees it.
+            if (!WaitFor([&] { return !FindWindow(title).has_value(); })) {
+                return QStringLiteral("%1 kept the probe window after it ended").arg(name);
+            }
+            return QString();
+        }
+    }
+    return QStringLiteral("%1 never managed a probe window on display %2\n%3")
+        .arg(name, m_display, Logs());
 }
 
 QString XSession::AuthorityFile() const {
@@ -296,7 +346,12 @@ QProcessEnvironment XSession::Environment() const {
 std::optional<QString> XSession::Run(const QString& program, const QStringList& arguments,
                                      int timeoutMs) const {
     QProcess tool;
-    tool.setProcessEnvironment(Environment());
+    // The tools print window titles in the locale's character set: in a plain C locale, as on
+    // a machine or in a chroot with no language set, every non-ASCII title would become a
+    // conversion failure. C.UTF-8 is in every Debian system.
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     const bool finished = tool.waitForFinished(timeoutMs);
     if (finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0) {

@@ -86,6 +86,8 @@ class XSession {
   private:
     QString StartServer(Screen kind);
     QString StartWindowManager(const QStringList& windowManager, const QString& bus);
+    /// Empty once the window manager has finished starting: it frames a probe window.
+    [[nodiscard]] QString WaitUntilManaging(const QString& name) const;
     [[nodiscard]] QString AuthorityFile() const;
 
     QTemporaryDir m_logs;

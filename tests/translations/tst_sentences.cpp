@@ -53,6 +53,42 @@ QList<Message> ReadMessages(const QString& path) {
     return messages;
 }
 
+/// A space a line may break at: any but the no-break ones.
+bool IsBreakableSpace(QChar c) {
+    return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007);
+}
+
+/// Where the translation writes one of the source's digit groups ("7 8 9"): the digits in its
+/// order, in any script's digits, with at most a few signs or a short word between them (a
+/// comma, "و"); what lies between each two of them.
+QList<QStringList> DigitGroups(const QString& text, const QList<int>& group) {
+    QList<qsizetype> digits;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isDigit()) {
+            digits << at;
+        }
+    }
+    constexpr qsizetype kMostBetween = 4;
+    QList<QStringList> found;
+    for (qsizetype first = 0; first + group.size() <= digits.size(); ++first) {
+        QStringList between;
+        bool matches = true;
+        for (qsizetype index = 0; index < group.size() && matches; ++index) {
+            const qsizetype at = digits[first + index];
+            matches = text[at].digitValue() == group[index];
+            if (matches && index > 0) {
+                const qsizetype previous = digits[first + index - 1];
+                matches = at - previous - 1 <= kMostBetween;
+                between << text.mid(previous + 1, at - previous - 1);
+            }
+        }
+        if (matches) {
+            found << between;
+        }
+    }
+    return found;
+}
+
 QSet<QString> Arguments(const QString& text) {
     QSet<QString> arguments;
     static const QRegularExpression kArgument(QStringLiteral("%[1-9]"));
@@ -73,6 +109,8 @@ class SentencesTest : public QObject {
     void toolkitTextsAreTheToolkitsOwn_data();
     void toolkitTextsAreTheToolkitsOwn();
     void noTranslatedTextIsRecasedOrNested();
+    void noLineBreaksADigitGroupOrAShortWord_data();
+    void noLineBreaksADigitGroupOrAShortWord();
 };
 
 void SentencesTest::everyMessageIsTranslatedWhole_data() {
@@ -158,6 +196,57 @@ void SentencesTest::noTranslatedTextIsRecasedOrNested() {
         }
     }
     QVERIFY(files > 20);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The help box wraps its lines: a group of digits written as one ("7 8 9", the keypad's row)
+// stays on one line, in every language; and in the languages whose typography keeps a one-
+// letter word (a preposition, a conjunction) with the next, so does each.
+void SentencesTest::noLineBreaksADigitGroupOrAShortWord_data() {
+    everyMessageIsTranslatedWhole_data();
+}
+
+void SentencesTest::noLineBreaksADigitGroupOrAShortWord() {
+    QFETCH(QString, path);
+    const QString language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    const bool oneLetterWordsBind = QStringList{"pl", "cs", "sk"}.contains(language);
+    static const QRegularExpression kShortWordBreak(QStringLiteral(R"((?:^|\s)(\p{L}) )"),
+                                                    QRegularExpression::MultilineOption);
+    QStringList faults;
+    int groups = 0;
+    for (const Message& message : ReadMessages(path)) {
+        for (const QList<int>& group : {QList<int>{7, 8, 9}, QList<int>{1, 2, 3}}) {
+            QStringList digits;
+            for (const int digit : group) {
+                digits << QString::number(digit);
+            }
+            if (!message.source.contains(digits.join(QLatin1Char(' ')))) {
+                continue;
+            }
+            const QList<QStringList> found = DigitGroups(message.translation, group);
+            if (found.isEmpty()) {
+                faults << QStringLiteral("no %1 in: %2").arg(digits.join(' '), message.translation);
+            }
+            for (const QStringList& between : found) {
+                ++groups;
+                for (const QString& gap : between) {
+                    if (std::any_of(gap.begin(), gap.end(), IsBreakableSpace)) {
+                        faults << QStringLiteral("%1 may break at a space in: %2")
+                                      .arg(digits.join(' '), message.translation);
+                        break;
+                    }
+                }
+            }
+        }
+        if (oneLetterWordsBind && message.context == QLatin1String("Help")) {
+            for (const QRegularExpressionMatch& match :
+                 kShortWordBreak.globalMatch(message.translation)) {
+                faults << QStringLiteral("a line may break after \"%1\" in: %2")
+                              .arg(match.captured(1), message.translation);
+            }
+        }
+    }
+    QVERIFY(groups >= 2);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -147,10 +147,11 @@ void BoxModalityTest::nothingButTheBoxActs_data() {
         for (const char* input : whileOpen) {
             QTest::addRow("%s: %s", shown.name, input) << shown.box << input << false;
         }
-        // Access keys click after a short press: one given just before the box opens clicks
-        // while it is open. The first game's box opens before the window is shown.
+        // Access keys and an assistive technology's press click after a short press: one
+        // given just before the box opens would click while it is open. The first game's box opens
+        // before the window is shown.
         if (shown.box != Box::FirstNewGame && shown.box != Box::FirstNewGameComputerOpens) {
-            for (const char* input : {"Alt+P", "Alt+Q"}) {
+            for (const char* input : {"Alt+P", "Alt+Q", "press on Play Again", "press on Quit"}) {
                 QTest::addRow("%s: %s just before", shown.name, input)
                     << shown.box << input << true;
             }

@@ -6,7 +6,11 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTranslator>
 #include <memory>
 
@@ -21,6 +25,26 @@ using namespace ternio;
 using ternio::testing::GameWindow;
 using ternio::testing::ModalBoxes;
 
+namespace {
+
+/// How the box's text stands between its edges, where the two sides differ. The box is made
+/// wider first, as a larger screen makes it: the room it gains goes to the text.
+QString TextMargins(QMessageBox& box) {
+    constexpr int kWider = 120;
+    box.setFixedWidth(box.width() + kWider);
+    box.layout()->activate();
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QRect text = label->contentsRect().translated(label->mapTo(&box, QPoint(0, 0)));
+    const int left = text.left();
+    const int right = box.width() - 1 - text.right();
+    if (std::abs(left - right) <= 1) {
+        return {};
+    }
+    return QStringLiteral("%1 px from the left edge, %2 px from the right").arg(left).arg(right);
+}
+
+}  // namespace
+
 class HowToPlayTest : public QObject {
     Q_OBJECT
 
@@ -33,6 +57,7 @@ class HowToPlayTest : public QObject {
     void theHelpBoxLeadsToTheAboutBox();
     void theAboutBoxCreditsTheTranslators_data();
     void theAboutBoxCreditsTheTranslators();
+    void theHeadingsAreSetAsHeadings();
 };
 
 void HowToPlayTest::initTestCase() {
@@ -55,8 +80,10 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
     QVERIFY(QTest::qWaitForWindowActive(window));
 
     ModalBoxes boxes(QMessageBox::Ok);
-    boxes.probe = [] {
+    QString margins;
+    boxes.probe = [&margins] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        margins = TextMargins(*box);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
         return face->text(QAccessible::Name) + QLatin1Char('|') +
                face->text(QAccessible::Description);
@@ -65,9 +92,12 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     const ModalBoxes::Seen& box = boxes.seen.front();
     QCOMPARE(box.title, QString("How to Play Ternio"));
-    QCOMPARE(box.text, HowToPlayText(ConfiguredHomepage()));
-    QVERIFY2(box.text.startsWith("Fill a row, a column or a diagonal with your mark"),
-             qPrintable(box.text));
+    // Shown as rich text, and read whole as plain sentences.
+    QCOMPARE(box.text,
+             HowToPlayRichText(ConfiguredHomepage(), English(), window->layoutDirection()));
+    const QString spoken = box.context.section('|', 1);
+    QVERIFY2(spoken.startsWith("Fill a row, a column or a diagonal with your mark"),
+             qPrintable(spoken));
     for (const char* line :
          {"1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.",
           "Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and "
@@ -75,10 +105,12 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
           "Alt+P: play again once a game is over.", "Alt+Q or Ctrl+Q: quit, after a question.",
           "Enter or Space: press the button that has the focus.", "F1: show this help.",
           "Version " TERNIO_VERSION ", free software under the MIT licence."}) {
-        QVERIFY2(box.text.split('\n').contains(QString::fromUtf8(line)), line);
+        QVERIFY2(spoken.split('\n').contains(QString::fromUtf8(line)), line);
     }
     // A screen reader is handed the whole text, not only the title.
-    QCOMPARE(box.context, box.title + '|' + box.text);
+    QCOMPARE(box.context, box.title + '|' + HowToPlayText(ConfiguredHomepage(), English()));
+    // The text stands as far from the box's right edge as from its left.
+    QVERIFY2(margins.isEmpty(), qPrintable(margins));
     // The window is as it was.
     QVERIFY(window->isVisible());
     if (gameWindow) {
@@ -99,9 +131,27 @@ void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne_data() {
 void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne() {
     QFETCH(QString, homepage);
     QFETCH(QString, lastLine);
-    const QString text = HowToPlayText(homepage);
+    const QString text = HowToPlayText(homepage, English());
     QCOMPARE(text.split('\n').last(), lastLine);
     QCOMPARE(text.contains("://"), !homepage.isEmpty());
+}
+
+// "Keys" and "About Ternio" stand out from the sentences under them; nothing else does.
+void HowToPlayTest::theHeadingsAreSetAsHeadings() {
+    QTextDocument shown;
+    shown.setHtml(HowToPlayRichText(QString(), English(), Qt::LeftToRight));
+    QStringList headings;
+    int sentences = 0;
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        if (format.fontWeight() >= QFont::DemiBold) {
+            headings << block.text();
+        } else if (!block.text().trimmed().isEmpty()) {
+            ++sentences;
+        }
+    }
+    QCOMPARE(headings, (QStringList{"Keys", "About Ternio"}));
+    QCOMPARE(sentences, HowToPlayText(QString(), English()).split('\n').size() - 4);
 }
 
 // The help box's "About Ternio" opens the About box over the same window once the help box has

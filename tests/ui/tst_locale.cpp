@@ -71,22 +71,26 @@ class LocaleTest : public QObject {
   private slots:
     void initTestCase();
     void windowsAndBoxesSpeakTheSessionsLanguage();
+
+  private:
+    const Language* m_language = nullptr;
 };
 
 void LocaleTest::initTestCase() {
-    LoadTranslations();
+    m_language = &LoadTranslations();
     SetUpApplication(QStringLiteral(TERNIO_APP_ID));
 }
 
 void LocaleTest::windowsAndBoxesSpeakTheSessionsLanguage() {
     const Expected expected = ForSession();
-    frmTernioWelcome welcome;
+    frmTernioWelcome welcome(*m_language);
     QCOMPARE(welcome.findChild<QLabel*>("Label1")->text(), expected.welcome);
     QCOMPARE(welcome.findChild<QGroupBox*>("Frame1")->title(), expected.frame);
     QCOMPARE(welcome.windowTitle(), expected.caption);
 
     frmTernio game(testing::PersonPlays(kMarkX),
-                   std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens));
+                   std::make_unique<testdoubles::FixedDraw>(testdoubles::kPersonOpens), nullptr,
+                   *m_language);
     QCOMPARE(game.findChild<QLabel*>("Label2")->text(), expected.played);
     QCOMPARE(game.findChild<QLabel*>("Label5")->text(), expected.tied);
     QCOMPARE(game.findChild<QPushButton*>("cmdPlayAgain")->text(), expected.playAgain);

@@ -50,7 +50,7 @@ void ScriptFontsTest::oneFontDrawsTheText() {
     QFETCH(QString, language);
     QFETCH(QString, text);
     for (const Face face : {Face::Comic, Face::HeavySans, Face::WindowDefault}) {
-        const QFont font = MakeFont({face, 12.0}, QLocale(language));
+        const QFont font = MakeFont({face, 12.0}, LanguageNamed(language));
         const QString family = QFontInfo(font).family();
         QCOMPARE(family, font.family());  // installed, not a substitute
         QCOMPARE(testing::DrawingFamilies(text, font), QStringList{family});
@@ -75,7 +75,7 @@ void ScriptFontsTest::oneFontDrawsTheText() {
 // The check above can fail: the Latin comic face lacks Cyrillic and Turkish letters, so a
 // text in them is drawn partly in another font.
 void ScriptFontsTest::latinFontsBorrowForOtherScripts() {
-    const QFont latinComic = MakeFont({Face::Comic, 12.0}, QLocale(QLocale::English));
+    const QFont latinComic = MakeFont({Face::Comic, 12.0}, English());
     QCOMPARE(testing::DrawingFamilies(QStringLiteral("Ternio"), latinComic).size(), 1);
     QCOMPARE(testing::DrawingFamilies(QString::fromUtf8("Добро пожаловать"), latinComic).size(), 2);
     QCOMPARE(testing::DrawingFamilies(QString::fromUtf8("İğne"), latinComic).size(), 2);

@@ -6,7 +6,8 @@
 //
 // A translator checks a translation before it is built in: TERNIO_QM_DIR names a folder of
 // compiled ternio_<language>.qm files to use instead of the built-in ones, and
-// TERNIO_FIT_SHOTS a folder that receives pictures of both windows and each banner.
+// TERNIO_FIT_SHOTS a folder, made when missing, that receives pictures of both windows and each
+// banner.
 #include <QtTest>
 
 #include <QGroupBox>
@@ -21,7 +22,7 @@
 #include "tests/ui/DrawingFonts.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "tests/ui/TestMarks.h"
-#include "translations/TextLanguage.h"
+#include "translations/Translations.h"
 #include "ui/controls/FrameBox.h"
 #include "ui/desktop/Application.h"
 #include "ui/desktop/Fonts.h"
@@ -34,7 +35,7 @@ using namespace ternio;
 
 namespace {
 
-/// Room a button's face leaves its caption on each side, inside the border.
+/// Room a button's face leaves at least between its caption's ink and each of its edges.
 constexpr int kButtonPadding = 4;
 /// How far a mark's middle may lie from where the Latin comic face puts it, in pixels.
 constexpr int kMarkDrift = 6;
@@ -85,11 +86,15 @@ QStringList Overflows(const QWidget& window) {
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         const QString caption = QString(button->text()).remove('&');
-        const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * kButtonPadding;
-        if (needed > button->width()) {
-            faults << QStringLiteral("%1 \"%2\": %3 of %4 px")
+        // The caption is centred across the face; its ink keeps clear of both edges.
+        const QFontMetricsF across(button->font());
+        const qreal start = (button->width() - across.horizontalAdvance(caption)) / 2;
+        const QRectF ink = across.tightBoundingRect(caption).translated(start, 0);
+        const qreal room = std::min(ink.left(), button->width() - ink.right());
+        if (room < kButtonPadding) {
+            faults << QStringLiteral("%1 \"%2\": %3 px between its ink and an edge of %4 px")
                           .arg(button->objectName(), caption)
-                          .arg(needed)
+                          .arg(room, 0, 'f', 1)
                           .arg(button->width());
         }
         // The caption is centred down the face.
@@ -143,17 +148,24 @@ void TranslationsTest::everyTextIsTranslatedAndFits_data() {
 
 void TranslationsTest::everyTextIsTranslatedAndFits() {
     QFETCH(QString, language);
-    const QString folder = qEnvironmentVariable("TERNIO_QM_DIR", QStringLiteral(":/i18n"));
+    // Loaded as the program loads it for a person who reads the language.
+    const Language& loaded = LoadTranslations({QString(language).replace('_', '-')});
+    QCOMPARE(QString::fromLatin1(loaded.code), language);
+    // A translator's own file, asked before the built-in one.
     QTranslator translator;
-    QVERIFY2(translator.load(QStringLiteral("%1/ternio_%2.qm").arg(folder, language)),
-             "the translation is not built into the program");
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    SetTextLanguage(QLocale(language));
+    if (const QString folder = qEnvironmentVariable("TERNIO_QM_DIR"); !folder.isEmpty()) {
+        QVERIFY2(translator.load(QStringLiteral("%1/ternio_%2.qm").arg(folder, language)),
+                 "no such translation in TERNIO_QM_DIR");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
     const auto backToEnglish = qScopeGuard([&translator] {
         QCoreApplication::removeTranslator(&translator);
-        SetTextLanguage(QLocale(QLocale::English));
+        LoadTranslations({QStringLiteral("en")});
     });
     const QString shots = qEnvironmentVariable("TERNIO_FIT_SHOTS");
+    if (!shots.isEmpty()) {
+        QVERIFY2(QDir().mkpath(shots), qPrintable(shots));
+    }
     const auto keepShot = [&shots, &language](QWidget& window, const QString& what) {
         if (!shots.isEmpty()) {
             window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language, what));
@@ -162,8 +174,8 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
 
     testing::ScriptedBoxes::Log boxes;
     frmTernio game(testing::PersonPlays(kMarkX), std::make_unique<testdoubles::FixedDraw>(),
-                   std::make_unique<testing::ScriptedBoxes>(boxes));
-    frmTernioWelcome welcome;
+                   std::make_unique<testing::ScriptedBoxes>(boxes), loaded);
+    frmTernioWelcome welcome(loaded);
     QStringList faults = Overflows(game) + Overflows(welcome);
     keepShot(welcome, QStringLiteral("welcome"));
 
@@ -200,8 +212,8 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
         const auto markMiddle = [&cell](const QFontMetrics& metrics) {
             return metrics.ascent() + metrics.tightBoundingRect(cell->text()).center().y();
         };
-        const int latin = markMiddle(
-            QFontMetrics(MakeFont(gamelayout::kCellFont, QLocale(QLocale::English)), cell));
+        const int latin =
+            markMiddle(QFontMetrics(MakeFont(gamelayout::kCellFont, English()), cell));
         if (std::abs(markMiddle(cell->fontMetrics()) - latin) > kMarkDrift) {
             faults << QStringLiteral("%1 \"%2\": its middle %3 px from the Latin face's")
                           .arg(cell->objectName(), cell->text())
@@ -229,14 +241,17 @@ void TranslationsTest::everyTextIsTranslatedAndFits() {
     // between its parts stay as they are.
     QVERIFY(welcome.windowTitle() != QStringLiteral("Welcome to Ternio"));
     QVERIFY(HowToPlayTitle() != QStringLiteral("How to Play Ternio"));
-    const QStringList help = HowToPlayText(QStringLiteral("https://games.test")).split('\n');
+    const QStringList help =
+        HowToPlayText(QStringLiteral("https://games.test"), loaded).split('\n');
     if (!shots.isEmpty()) {
         QFile text(QStringLiteral("%1/%2-help.txt").arg(shots, language));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write(HowToPlayTitle().toUtf8() + "\n\n" + help.join('\n').toUtf8());
     }
     QCoreApplication::removeTranslator(&translator);
-    const QStringList english = HowToPlayText(QStringLiteral("https://games.test")).split('\n');
+    LoadTranslations({QStringLiteral("en")});
+    const QStringList english =
+        HowToPlayText(QStringLiteral("https://games.test"), English()).split('\n');
     QCOMPARE(help.size(), english.size());
     for (qsizetype line = 0; line < help.size(); ++line) {
         QVERIFY2(help[line] != english[line] || english[line].isEmpty(), qPrintable(english[line]));

@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QSignalBlocker>
+
+#include "ui/desktop/AccessKeyText.h"
 
 namespace ternio {
 
@@ -29,16 +32,23 @@ CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton
         setDown(false);
         click();
     });
+    // An assistive technology presses a button as an access key does, clicking a moment later;
+    // each press decides anew.
+    connect(this, &QPushButton::pressed, this, [this] { m_dropAnimatedClick = m_underBox; });
 }
 
 bool CommandButton::event(QEvent* event) {
-    // A box opened over the window: an access key's click still to come is the person's
-    // answer to what was on the screen before, and is dropped.
+    // A box opened over the window: a click still to come is the person's answer to what was
+    // on the screen before, and is dropped; so is one asked for while the box is open.
     if (event->type() == QEvent::WindowBlocked) {
+        m_underBox = true;
         CancelAccessKeyPress();
+        m_dropAnimatedClick = true;
+    } else if (event->type() == QEvent::WindowUnblocked) {
+        m_underBox = false;
     }
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        if (isEnabled() && !m_accessKeyRelease.isActive()) {
+        if (isEnabled() && !m_underBox && !m_accessKeyRelease.isActive()) {
             setDown(true);
             m_accessKeyRelease.start();
         }
@@ -50,8 +60,21 @@ bool CommandButton::event(QEvent* event) {
 void CommandButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
         CancelAccessKeyPress();
+        m_dropAnimatedClick = true;
     }
     QPushButton::changeEvent(event);
+}
+
+// The toolkit's own delayed click (an assistive technology's press) ends here; a dropped one
+// goes up without a click.
+void CommandButton::timerEvent(QTimerEvent* event) {
+    if (m_dropAnimatedClick || !isEnabled()) {
+        m_dropAnimatedClick = false;
+        const QSignalBlocker unheard(this);
+        QPushButton::timerEvent(event);
+        return;
+    }
+    QPushButton::timerEvent(event);
 }
 
 void CommandButton::CancelAccessKeyPress() {
@@ -100,7 +123,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
     painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(kDisabledCaption));
     painter.setFont(font());
     const QRect caption = isDown() ? face.translated(1, 1) : face;
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, text());
+    DrawAccessKeyText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+                      text());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(

@@ -27,18 +27,24 @@ class CommandButton final : public QPushButton {
     /// dialogs. A default button leaves Enter to its window, which presses it wherever the
     /// focus is.
     void keyPressEvent(QKeyEvent* event) override;
-    /// Its access key shows it pressed for a moment, then clicks it; a button disabled in that
-    /// moment is not clicked, even when it is enabled again before the moment is over, and
-    /// neither is one whose window a box covers meanwhile.
+    /// Its access key, and an assistive technology's press, show it pressed for a moment, then
+    /// click it; a button disabled in that moment is not clicked, even when it is enabled again
+    /// before the moment is over, and neither is one whose window a box covers meanwhile.
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void CancelAccessKeyPress();
 
     QTimer m_accessKeyRelease;
+    /// A box is open over the button's window.
+    bool m_underBox = false;
+    /// Since the last press, a box has covered the window or the button has been disabled: the
+    /// toolkit's delayed click that the press began (an assistive technology's) is dropped.
+    bool m_dropAnimatedClick = false;
 };
 
 }  // namespace ternio

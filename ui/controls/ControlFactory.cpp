@@ -27,7 +27,7 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
 void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
     label.setObjectName(QString::fromLatin1(entry.name));
     label.setText(LayoutText(entry.text));
-    label.setFont(MakeFont(entry.font));
+    label.setFont(MakeFont(entry.font, LanguageOf(label.locale())));
     PlaceLabel(label, label.parentWidget() != nullptr
                           ? VisualRect(*label.parentWidget(), ToPixels(entry.rect))
                           : ToPixels(entry.rect));
@@ -61,7 +61,7 @@ QPushButton* CreateButton(QWidget* parent, const ButtonLayout& entry) {
     auto* button = new CommandButton(LayoutText(entry.text), parent);
     button->setObjectName(QString::fromLatin1(entry.name));
     button->setGeometry(VisualRect(*parent, ToPixels(entry.rect)));
-    button->setFont(MakeFont(entry.font));
+    button->setFont(MakeFont(entry.font, LanguageOf(button->locale())));
     button->setFocusPolicy(Qt::StrongFocus);
     SetColour(*button, QPalette::Button, entry.background);
     SetColour(*button, QPalette::ButtonText, entry.textColour);
@@ -72,7 +72,7 @@ FrameBox* CreateFrame(QWidget* parent, const FrameLayout& entry) {
     auto* frame = new FrameBox(LayoutText(entry.title), parent);
     frame->setObjectName(QString::fromLatin1(entry.name));
     frame->setGeometry(VisualRect(*parent, ToPixels(entry.rect)));
-    frame->setFont(MakeFont(entry.font));
+    frame->setFont(MakeFont(entry.font, LanguageOf(frame->locale())));
     SetColour(*frame, QPalette::Window, entry.background);
     SetColour(*frame, QPalette::WindowText, entry.textColour);
     frame->setAutoFillBackground(true);
@@ -83,7 +83,7 @@ OptionButton* CreateOption(FrameBox* frame, const OptionLayout& entry) {
     auto* option = new OptionButton(LayoutText(entry.text), frame);
     option->setObjectName(QString::fromLatin1(entry.name));
     option->setGeometry(VisualRect(*frame, ToPixels(entry.rect)));
-    option->setFont(MakeFont(entry.font));
+    option->setFont(MakeFont(entry.font, LanguageOf(option->locale())));
     // A button fills its background from the Button role. Left unfilled, it shows the frame's
     // own colour without the rectangle the style would draw around it.
     SetColour(*option, QPalette::Button, entry.background);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // Builds the windows' controls from their layout entries, so that every control is styled alike.
+// A control's texts are in its window's language, which the window holds as its locale (and
+// its controls inherit): the fonts are that language's.
 #pragma once
 
 #include <QLabel>

@@ -2,148 +2,216 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/desktop/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+#include <QCoreApplication>
+#include <QDirIterator>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <array>
+#include <cstdio>
+#include <utility>
 
-#include "translations/TextLanguage.h"
 #include "ui/desktop/FontPreparation.h"
 
 namespace ternio {
 
 namespace {
 
-/// The families a face may be drawn in, best first, and its weight.
-struct FaceFamilies {
-    std::array<const char*, 2> families;  ///< the second may be null
-    QFont::Weight weight;
-};
-
-/// One family for every face of a script, in its bold for the banner.
-FaceFamilies InEveryFace(const char* family, Face face) {
-    return {{family}, face == Face::HeavySans ? QFont::Bold : QFont::Normal};
+// Each face has one family per language. A text must be drawn by a single font: where a family
+// lacks a letter, the toolkit borrows it from another font in the middle of a word. So every
+// family of the table covers all the letters of its language, the Latin X, O, OK and "Ternio"
+// included. Families are looked up by name rather than left to fontconfig's substitution,
+// which can answer a missing family with an unrelated one (a calligraphic italic for the comic
+// face).
+const FaceFamily& FaceOf(const FontStyle& entry, const Language& language) {
+    if (entry.marks) {
+        return language.marks;
+    }
+    switch (entry.face) {
+        case Face::Comic:
+            return language.windows;
+        case Face::HeavySans:
+            return language.banner;
+        case Face::WindowDefault:
+            break;
+    }
+    return language.scoreboard;
 }
 
-// Each face has one family per script. A text must be drawn by a single font: where a family
-// lacks a letter, the toolkit borrows it from another font in the middle of a word. So every
-// family here covers all the letters of the languages it serves, the Latin X, O, OK and
-// "Ternio" included, and the stand-ins after the face's own family are installed by the set-up.
-// Families are looked up by name rather than left to fontconfig's substitution, which can
-// answer a missing family with an unrelated one (a calligraphic italic for the comic face).
-FaceFamilies FamiliesOf(Face face, TextScript script) {
-    switch (script) {
-        case TextScript::Latin:
-            break;
-        case TextScript::ExtendedLatin:
-            // Comic Neue lacks letters of some Latin alphabets; the rounded Comfortaa has them
-            // all, in about the same height.
-            if (face == Face::Comic) {
-                return {{"Comic Sans MS", "Comfortaa"}, QFont::Normal};
-            }
-            break;
-        case TextScript::Cyrillic:
-            // Comic Neue has no Cyrillic, and Comfortaa's lower case takes the Bulgarian forms
-            // (its т looks like an m) that read oddly in Russian and Ukrainian; Cantarell's
-            // open, friendly hand has the upright forms.
-            if (face == Face::Comic) {
-                return {{"Comic Sans MS", "Cantarell"}, QFont::Normal};
-            }
-            break;
-        case TextScript::Arabic:
-        case TextScript::Hebrew:
-            // Arabic with Persian's letters, Hebrew, Latin of the same sans design and a true
-            // bold. Of the Arabic fonts measured it is the quickest to shape, at half the cost
-            // of the more elaborate ones, which would show in the start-up; the Hebrew faces
-            // made for Hebrew draw their Latin letters with serifs, out of place beside the
-            // board.
-            return InEveryFace("DejaVu Sans", face);
-        case TextScript::SimplifiedChinese:
-            return InEveryFace("Noto Sans CJK SC", face);
-        case TextScript::TraditionalChinese:
-            return InEveryFace("Noto Sans CJK TC", face);
-        case TextScript::Japanese:
-            return InEveryFace("Noto Sans CJK JP", face);
-        case TextScript::Korean:
-            return InEveryFace("Noto Sans CJK KR", face);
+// The layout names its own faces, which come first where they are installed and cover the
+// letters: they have Latin and Cyrillic, not the other scripts.
+const char* LayoutFamily(const FontStyle& entry, const Language& language) {
+    const bool covered = entry.marks || qstrcmp(language.script, "Latin") == 0 ||
+                         qstrcmp(language.script, "Cyrillic") == 0;
+    if (!covered) {
+        return nullptr;
     }
-    switch (face) {
+    switch (entry.face) {
         case Face::Comic:
-            return {{"Comic Sans MS", "Comic Neue"}, QFont::Normal};
+            return "Comic Sans MS";
         case Face::HeavySans:
-            return {{"Arial Black", "Lato"}, QFont::Black};
+            return entry.marks ? nullptr : "Arial Black";
         case Face::WindowDefault:
             // The desktop's own sans is too wide for the scoreboard captions at most sizes, and
             // varies from one desktop to the next.
             break;
     }
-    return {{"Lato"}, QFont::Normal};
+    return nullptr;
 }
 
-// The first installed family of a face, from the list of installed families read once: asking
-// the font database about a missing family makes it resolve the name through fontconfig's
-// substitution rules, which is slow. Where none is installed the last one is asked for all
-// the same.
-QString FamilyOf(Face face, TextScript script) {
-    static const QStringList installed = [] {
+QFontDatabase::WritingSystem WritingSystemOf(const Language& language) {
+    static const std::pair<const char*, QFontDatabase::WritingSystem> kScripts[] = {
+        {"Latin", QFontDatabase::Latin},
+        {"Cyrillic", QFontDatabase::Cyrillic},
+        {"Arabic", QFontDatabase::Arabic},
+        {"Hebrew", QFontDatabase::Hebrew},
+        {"SimplifiedChinese", QFontDatabase::SimplifiedChinese},
+        {"TraditionalChinese", QFontDatabase::TraditionalChinese},
+        {"Japanese", QFontDatabase::Japanese},
+        {"Korean", QFontDatabase::Korean},
+    };
+    for (const auto& [name, system] : kScripts) {
+        if (qstrcmp(name, language.script) == 0) {
+            return system;
+        }
+    }
+    return QFontDatabase::Any;
+}
+
+// The installed families, read once: asking the font database about a missing family makes
+// it resolve the name through fontconfig's substitution rules, which is slow.
+QStringList& Installed() {
+    static QStringList installed = [] {
         WaitForFonts();
         return QFontDatabase::families();
     }();
-    QString family;
-    for (const char* name : FamiliesOf(face, script).families) {
-        if (name == nullptr) {
+    return installed;
+}
+
+// fontconfig's configuration names no font at all: it is empty or broken.
+bool NoFontsConfigured() {
+    static const bool none = [] {
+        WaitForFonts();
+        FcPattern* pattern = FcPatternCreate();
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+        const bool empty = fonts == nullptr || fonts->nfont == 0;
+        if (fonts != nullptr) {
+            FcFontSetDestroy(fonts);
+        }
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        return empty;
+    }();
+    return none;
+}
+
+// Where fontconfig knows no font of the script, the program adds the font files of the
+// system's font folder itself: with the wanted family's name first (where fontconfig knows no
+// font at all), then any that has the script.
+QString AddFontFileOfScript(const QString& wanted, QFontDatabase::WritingSystem script,
+                            bool byNameOnly) {
+    const QString stem = QString(wanted).remove(QLatin1Char(' ')).toLower();
+    for (const bool byName : {true, false}) {
+        if (!byName && byNameOnly) {
             break;
         }
-        family = QString::fromLatin1(name);
-        if (installed.contains(family)) {
-            break;
+        QDirIterator files(
+            QStringLiteral("/usr/share/fonts"),
+            {QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.ttc")},
+            QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (byName != files.fileInfo().fileName().toLower().startsWith(stem)) {
+                continue;
+            }
+            const int id = QFontDatabase::addApplicationFont(file);
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
+                if (QFontDatabase::writingSystems(family).contains(script)) {
+                    Installed() << family;
+                    return family;
+                }
+            }
         }
     }
-    return family;
+    return {};
+}
+
+// An installed family that has the script's letters: one that a font is drawn in when asked
+// for, not a name fontconfig answers with nothing behind it. Empty where there is none.
+QString FamilyCovering(QFontDatabase::WritingSystem script) {
+    for (QString family : QFontDatabase::families(script)) {
+        family = family.section(QStringLiteral(" ["), 0, 0);  // without its foundry
+        if (QFontInfo(QFont(family)).family() == family) {
+            return family;
+        }
+    }
+    return {};
+}
+
+// Says once, on the terminal, which fonts are missing and how to install them.
+void SayFontsMissing(const QString& family, const QString& instead, const Language& language) {
+    static QSet<QString> said;
+    if (said.contains(family)) {
+        return;
+    }
+    said << family;
+    //: Printed on the terminal when a font the language needs is not installed. %1 is the
+    //: missing font, %2 the one used instead, %3 the Debian packages to install.
+    const QString line =
+        QCoreApplication::translate("Fonts",
+                                    "The font %1 is missing; its texts are drawn in %2 instead. "
+                                    "To install it: sudo apt install %3")
+            .arg(family, instead.isEmpty() ? QStringLiteral("?") : instead,
+                 QString::fromLatin1(language.packages));
+    std::fprintf(stderr, "ternio: %s\n", qPrintable(line));
+}
+
+// The first installed family of the face; else one that covers the script.
+QString FamilyOf(const FontStyle& entry, const Language& language) {
+    QString wanted = QString::fromLatin1(FaceOf(entry, language).family);
+    if (const char* layout = LayoutFamily(entry, language);
+        layout != nullptr && Installed().contains(QLatin1String(layout))) {
+        return QString::fromLatin1(layout);
+    }
+    if (Installed().contains(wanted)) {
+        return wanted;
+    }
+    const QFontDatabase::WritingSystem script =
+        entry.marks ? QFontDatabase::Latin : WritingSystemOf(language);
+    if (NoFontsConfigured() && AddFontFileOfScript(wanted, script, true) == wanted) {
+        return wanted;
+    }
+    QString instead = FamilyCovering(script);
+    if (instead.isEmpty()) {
+        instead = AddFontFileOfScript(wanted, script, false);
+    }
+    // The marks' face is the English one's, whatever the language.
+    SayFontsMissing(wanted, instead, entry.marks ? English() : language);
+    return instead.isEmpty() ? wanted : instead;
+}
+
+QFont::Weight WeightOf(FontWeight weight, bool bold) {
+    switch (weight) {
+        case FontWeight::Black:
+            return QFont::Black;
+        case FontWeight::Bold:
+            return QFont::Bold;
+        case FontWeight::Regular:
+            break;
+    }
+    return bold ? QFont::Bold : QFont::Normal;
 }
 
 }  // namespace
 
-TextScript ScriptOf(const QLocale& language) {
-    switch (language.script()) {
-        case QLocale::CyrillicScript:
-            return TextScript::Cyrillic;
-        case QLocale::ArabicScript:
-            return TextScript::Arabic;
-        case QLocale::HebrewScript:
-            return TextScript::Hebrew;
-        case QLocale::SimplifiedHanScript:
-            return TextScript::SimplifiedChinese;
-        case QLocale::TraditionalHanScript:
-            return TextScript::TraditionalChinese;
-        case QLocale::JapaneseScript:
-            return TextScript::Japanese;
-        case QLocale::KoreanScript:
-            return TextScript::Korean;
-        default:
-            break;
-    }
-    // Comic Neue lacks Turkish's ğ and İ, and Latvian's long vowels and its ģ, ķ, ļ and ņ.
-    switch (language.language()) {
-        case QLocale::Turkish:
-        case QLocale::Latvian:
-            return TextScript::ExtendedLatin;
-        default:
-            return TextScript::Latin;
-    }
-}
-
-QFont MakeFont(const FontStyle& entry, const QLocale& language) {
-    const TextScript script = ScriptOf(language);
-    const QFont::Weight weight = FamiliesOf(entry.face, script).weight;
-    QFont font(FamilyOf(entry.face, script));
+QFont MakeFont(const FontStyle& entry, const Language& language) {
+    QFont font(FamilyOf(entry, language));
     font.setPointSizeF(entry.points);
-    font.setWeight(entry.bold && weight == QFont::Normal ? QFont::Bold : weight);
+    font.setWeight(WeightOf(FaceOf(entry, language).weight, entry.bold));
     return font;
-}
-
-QFont MakeFont(const FontStyle& entry) {
-    return MakeFont(entry, entry.marks ? QLocale(QLocale::English) : TextLanguage());
 }
 
 }  // namespace ternio

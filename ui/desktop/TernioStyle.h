@@ -18,6 +18,12 @@ class TernioStyle final : public QProxyStyle {
     /// themes is most of the cost of the first message box a program shows.
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
+
+    /// Every caption the style draws (the message boxes' buttons among them) keeps its words
+    /// shaped whole under an access key's underline.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
 }  // namespace ternio

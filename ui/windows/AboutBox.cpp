@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "ui/desktop/TernioIcon.h"
+#include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/HowToPlayBox.h"
 #include "ui/windows/KeepOnScreen.h"
 
@@ -61,6 +62,7 @@ void ShowAbout(QWidget& window) {
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
     KeepOnScreen(box);
+    const ShowingBox showing;
     box.exec();
 }
 

@@ -7,9 +7,24 @@
 
 namespace ternio {
 
+namespace {
+
+// Boxes are shown on the one thread of the user interface, one inside another at the most.
+int g_showingBoxes = 0;
+
+}  // namespace
+
+ShowingBox::ShowingBox() {
+    ++g_showingBoxes;
+}
+
+ShowingBox::~ShowingBox() {
+    --g_showingBoxes;
+}
+
 bool IsBoxOpenOver(const QWidget& window) {
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr && modal != window.window();
+    return g_showingBoxes > 0 || (modal != nullptr && modal != window.window());
 }
 
 }  // namespace ternio

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/BoardTypes.h"
+#include "game/Marks.h"
 
 namespace ternio {
 
@@ -137,13 +138,33 @@ QString Translated(const std::array<const char*, kCellCount>& texts, int place) 
 
 }  // namespace
 
+QString SpokenMark(const QString& mark) {
+    if (mark == QLatin1String(kMarkX)) {
+        //: The mark X as a screen reader says it in a sentence: in a cell's name ("Top left, %1"),
+        //: in a move ("%1 top left.") and in the welcome's choice ("%1 is selected."). The
+        //: screen shows X whatever this says. Write what your language's voice should say:
+        //: the letter, where the voice reads it as the letter, or the mark's name (a Russian
+        //: "крестик"). Listen to the sentences: espeak-ng -v <language> "…" says them,
+        //: espeak-ng -v <language> -x "…" prints what it says. Heard, never shown.
+        return QCoreApplication::translate("Cells", "X");
+    }
+    if (mark == QLatin1String(kMarkO)) {
+        //: The mark O as a screen reader says it in a sentence, as for X above: the screen shows
+        //: O whatever this says. A voice may read a sentence-initial "O" as a word (the
+        //: Portuguese article is heard "u"); write what it reads as the letter or the mark's
+        //: name (a Russian "нолик"). Heard, never shown.
+        return QCoreApplication::translate("Cells", "O");
+    }
+    return mark;
+}
+
 QString CellName(int place, const QString& mark) {
     return mark.isEmpty() ? Translated(kNamesWhenFree, place)
-                          : Translated(kNamesWithMark, place).arg(mark);
+                          : Translated(kNamesWithMark, place).arg(SpokenMark(mark));
 }
 
 QString MoveSentence(int place, const QString& mark) {
-    return Translated(kMoves, place).arg(mark);
+    return Translated(kMoves, place).arg(SpokenMark(mark));
 }
 
 QString TakenSentence(int place) {

@@ -4,14 +4,19 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include "ui/controls/ControlFactory.h"
 #include "ui/windows/AboutBox.h"
+#include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
+#include "ui/windows/KeyNames.h"
 
 namespace ternio {
 
@@ -22,8 +27,109 @@ QString Translated(const char* text) {
 }
 
 // The access key of a button, as the person's language writes it ("Alt+P").
-QString AccessKey(const char* buttonText) {
-    return QKeySequence::mnemonic(LayoutText(buttonText)).toString(QKeySequence::NativeText);
+QString AccessKey(const char* buttonText, const Language& language) {
+    return KeyName(QKeySequence::mnemonic(LayoutText(buttonText)), language);
+}
+
+// A key name, a number or an address set into a sentence keeps its own order and leaves the
+// sentence's alone, whichever way either is written: the toolkit's own catalogue may put a
+// left-to-right embedding into a key name ("Alt+" in Hebrew) and never close it.
+QString Isolated(const QString& text) {
+    return QChar(0x2068) + text + QChar(0x2069);  // first strong isolate ... pop isolate
+}
+
+// A line of the box: a heading, a sentence, or the space between the box's parts (empty).
+struct HelpLine {
+    QString text;
+    bool heading = false;
+};
+
+// The box's lines, keys and numbers as the language writes them; what is set into them passes
+// through place, which isolates it on the screen and leaves it as it is for a screen reader.
+QList<HelpLine> HelpLines(const QString& homepage, const Language& language,
+                          QString (*place)(const QString&)) {
+    const QString quitKey = place(AccessKey(gamelayout::kQuitButton.text, language));
+    const QString quitShortcut = place(KeyName(QKeySequence(Qt::CTRL | Qt::Key_Q), language));
+    // One paragraph a line, each a sentence of its own; a screen reader reads the box whole.
+    QList<HelpLine> lines{
+        //: The help box's rule of the game, one sentence; the box grows to fit.
+        {Translated(QT_TRANSLATE_NOOP("Help",
+                                      "Fill a row, a column or a diagonal with your mark "
+                                      "before the computer does; a full board without "
+                                      "such a line is a tie."))},
+        {},
+        //: The help box's heading before the list of keys.
+        {Translated(QT_TRANSLATE_NOOP("Help", "Keys")), true},
+        //: The help box: the digit keys above the letters; the box grows to fit.
+        {Translated(QT_TRANSLATE_NOOP("Help",
+                                      "1 to 9: play the cells in reading order, 1 the top "
+                                      "left and 9 the bottom right cell."))},
+        //: The help box: the digit keys of the number pad; the box grows to fit. Join the
+        //: digits of "7 8 9" and "1 2 3" with no-break spaces, so that no line breaks them.
+        {Translated(QT_TRANSLATE_NOOP("Help",
+                                      "Keypad 1 to 9: play the cells by their place on "
+                                      "the keypad, 7 8 9 the top row and 1 2 3 the bottom "
+                                      "row."))},
+        //: The help box: %1 is the access key of the Play Again button, such as "Alt+P".
+        {Translated(QT_TRANSLATE_NOOP("Help", "%1: play again once a game is over."))
+             .arg(place(AccessKey(gamelayout::kPlayAgainButton.text, language)))},
+        //: The help box: %1 is the access key of the Quit button, such as "Alt+Q", %2 the
+        //: shortcut "Ctrl+Q" as the language writes it.
+        {Translated(QT_TRANSLATE_NOOP("Help", "%1 or %2: quit, after a question."))
+             .arg(quitKey, quitShortcut)},
+        //: The help box: the keys that press the button that has the focus, as the keyboard
+        //: names them.
+        {Translated(QT_TRANSLATE_NOOP("Help",
+                                      "Enter or Space: press the button that has the "
+                                      "focus."))},
+        //: The help box: the key that opens it.
+        {Translated(QT_TRANSLATE_NOOP("Help", "F1: show this help."))},
+        {},
+        //: The help box's heading before the version and the licence.
+        {Translated(QT_TRANSLATE_NOOP("Help", "About Ternio")), true},
+        //: The help box: %1 is the version number, such as "1.0.0".
+        {Translated(QT_TRANSLATE_NOOP("Help", "Version %1, free software under the MIT licence."))
+             .arg(place(language.WithDigits(QStringLiteral(TERNIO_VERSION))))},
+    };
+    if (!homepage.isEmpty()) {
+        //: The help box: %1 is the project's web address.
+        lines.append({Translated(QT_TRANSLATE_NOOP("Help", "Home page: %1")).arg(place(homepage))});
+    }
+    return lines;
+}
+
+QString AsItIs(const QString& text) {
+    return text;
+}
+
+// The box sets its text in from the left by a fixed space where it has no icon, as a column of
+// its own: the text would stand further from the left edge than from the right.
+void EvenMargins(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || text == nullptr) {
+        return;
+    }
+    const int textIndex = grid->indexOf(text);
+    int textRow = 0;
+    int textColumn = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(textIndex, &textRow, &textColumn, &rowSpan, &columnSpan);
+    for (int index = 0; index < grid->count(); ++index) {
+        int row = 0;
+        int column = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (QSpacerItem* indent = grid->itemAt(index)->spacerItem();
+            indent != nullptr && row == textRow && column < textColumn) {
+            indent->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+    }
+    // The text's column takes whatever width the box has beyond what its parts ask for.
+    grid->setColumnStretch(textColumn, 1);
+    text->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->invalidate();
 }
 
 }  // namespace
@@ -33,55 +139,29 @@ QString HowToPlayTitle() {
     return Translated(QT_TRANSLATE_NOOP("Help", "How to Play Ternio"));
 }
 
-QString HowToPlayText(const QString& homepage) {
-    const QString quitKey = AccessKey(gamelayout::kQuitButton.text);
-    const QString quitShortcut =
-        QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
-    // One paragraph a line, each a sentence of its own; a screen reader reads the box whole.
-    QStringList lines{
-        //: The help box's rule of the game, one sentence; the box grows to fit.
-        Translated(QT_TRANSLATE_NOOP("Help",
-                                     "Fill a row, a column or a diagonal with your mark "
-                                     "before the computer does; a full board without "
-                                     "such a line is a tie.")),
-        QString(),
-        //: The help box's heading before the list of keys.
-        Translated(QT_TRANSLATE_NOOP("Help", "Keys")),
-        //: The help box: the digit keys above the letters; the box grows to fit.
-        Translated(QT_TRANSLATE_NOOP("Help",
-                                     "1 to 9: play the cells in reading order, 1 the top "
-                                     "left and 9 the bottom right cell.")),
-        //: The help box: the digit keys of the number pad; the box grows to fit.
-        Translated(QT_TRANSLATE_NOOP("Help",
-                                     "Keypad 1 to 9: play the cells by their place on "
-                                     "the keypad, 7 8 9 the top row and 1 2 3 the bottom "
-                                     "row.")),
-        //: The help box: %1 is the access key of the Play Again button, such as "Alt+P".
-        Translated(QT_TRANSLATE_NOOP("Help", "%1: play again once a game is over."))
-            .arg(AccessKey(gamelayout::kPlayAgainButton.text)),
-        //: The help box: %1 is the access key of the Quit button, such as "Alt+Q", %2 the
-        //: shortcut "Ctrl+Q" as the language writes it.
-        Translated(QT_TRANSLATE_NOOP("Help", "%1 or %2: quit, after a question."))
-            .arg(quitKey, quitShortcut),
-        //: The help box: the keys that press the button that has the focus, as the keyboard
-        //: names them.
-        Translated(QT_TRANSLATE_NOOP("Help",
-                                     "Enter or Space: press the button that has the "
-                                     "focus.")),
-        //: The help box: the key that opens it.
-        Translated(QT_TRANSLATE_NOOP("Help", "F1: show this help.")),
-        QString(),
-        //: The help box's heading before the version and the licence.
-        Translated(QT_TRANSLATE_NOOP("Help", "About Ternio")),
-        //: The help box: %1 is the version number, such as "1.0.0".
-        Translated(QT_TRANSLATE_NOOP("Help", "Version %1, free software under the MIT licence."))
-            .arg(QStringLiteral(TERNIO_VERSION)),
-    };
-    if (!homepage.isEmpty()) {
-        //: The help box: %1 is the project's web address.
-        lines << Translated(QT_TRANSLATE_NOOP("Help", "Home page: %1")).arg(homepage);
+QString HowToPlayText(const QString& homepage, const Language& language) {
+    QStringList text;
+    for (const HelpLine& line : HelpLines(homepage, language, AsItIs)) {
+        text << line.text;
     }
-    return lines.join(QLatin1Char('\n'));
+    return text.join(QLatin1Char('\n'));
+}
+
+QString HowToPlayRichText(const QString& homepage, const Language& language,
+                          Qt::LayoutDirection direction) {
+    const QString paragraph =
+        QStringLiteral(R"(<p dir="%1" style="margin-top:0; margin-bottom:0">%2</p>)")
+            .arg(direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+    QString html;
+    for (const HelpLine& line : HelpLines(homepage, language, Isolated)) {
+        // An empty line keeps its height.
+        const QString shown = line.text.isEmpty() ? QStringLiteral("&nbsp;")
+                              : line.heading
+                                  ? QStringLiteral("<b>%1</b>").arg(line.text.toHtmlEscaped())
+                                  : line.text.toHtmlEscaped();
+        html += paragraph.arg(shown);
+    }
+    return html;
 }
 
 QString ConfiguredHomepage() {
@@ -89,14 +169,24 @@ QString ConfiguredHomepage() {
 }
 
 void ShowHowToPlay(QWidget& window) {
-    QMessageBox box(QMessageBox::NoIcon, HowToPlayTitle(), HowToPlayText(ConfiguredHomepage()),
+    const QString homepage = ConfiguredHomepage();
+    const Language& language = LanguageOf(window.locale());
+    QMessageBox box(QMessageBox::NoIcon, HowToPlayTitle(),
+                    HowToPlayRichText(homepage, language, window.layoutDirection()),
                     QMessageBox::Ok, &window);
-    box.setTextFormat(Qt::PlainText);
+    box.setTextFormat(Qt::RichText);
     box.setWindowModality(Qt::ApplicationModal);
-    // Read as a whole: the box is named by its title and described by its text.
+    EvenMargins(box);
+    // Read as a whole: the box is named by its title and described by its text, which a screen
+    // reader hears without the marks that order it on the screen.
+    const QString spoken = HowToPlayText(homepage, language);
     box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(box.text());
+    box.setAccessibleDescription(spoken);
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setAccessibleName(spoken);
+    }
     KeepOnScreen(box);
+    const ShowingBox showing;
     // The way to the About box: it opens once the help box has closed.
     QAbstractButton* about = box.addButton(AboutTitle(), QMessageBox::ActionRole);
     // Enter and Escape still close the box, as when OK was its only button.

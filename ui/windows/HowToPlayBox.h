@@ -4,14 +4,24 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
+
+#include "translations/Languages.h"
 
 class QWidget;
 
 namespace ternio {
 
 /// The box's text: the rule, the keys as the person's language names them (the buttons' access
-/// keys included), and the version and licence; the home page only when there is one.
-[[nodiscard]] QString HowToPlayText(const QString& homepage);
+/// keys included), and the version and licence; the home page only when there is one. Keys and
+/// numbers as the language writes them.
+[[nodiscard]] QString HowToPlayText(const QString& homepage, const Language& language);
+
+/// The same text as the box shows it: one paragraph a line, written in the given direction, the
+/// headings set as headings, and every key name, number and address isolated from the
+/// sentence around it, so that it keeps its order in a sentence written the other way.
+[[nodiscard]] QString HowToPlayRichText(const QString& homepage, const Language& language,
+                                        Qt::LayoutDirection direction);
 
 /// The box's title.
 [[nodiscard]] QString HowToPlayTitle();
@@ -19,7 +29,7 @@ namespace ternio {
 /// The program's home page as the build was configured; empty when it has none.
 [[nodiscard]] QString ConfiguredHomepage();
 
-/// Shows the box over the window, modal, until the person closes it.
+/// Shows the box over the window, modal, until the person closes it; in the window's language.
 void ShowHowToPlay(QWidget& window);
 
 }  // namespace ternio

@@ -27,6 +27,7 @@
 #include "ui/windows/DesktopKeys.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
+#include "ui/windows/KeyNames.h"
 #include "ui/windows/KeyboardCells.h"
 #include "ui/windows/ScreenPlaces.h"
 #include "ui/windows/WindowTitles.h"
@@ -69,9 +70,10 @@ std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresent
 }  // namespace
 
 frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
-                     std::unique_ptr<MessageBoxPresenter> boxes)
+                     std::unique_ptr<MessageBoxPresenter> boxes, const Language& language)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
+      m_language(language),
       m_draw(OrClockDraw(std::move(draw))),
       m_boxes(OrQtBoxes(std::move(boxes))),
       m_game(*this, marks, *m_draw, *this),
@@ -79,6 +81,8 @@ frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
     Q_ASSERT(!marks.player.empty() && !marks.computer.empty());
     m_game.SetComputerPlayer(m_opponent);
     setObjectName(QStringLiteral("frmTernio"));
+    // The controls take their language, and so their fonts, from the window.
+    setLocale(m_language.Locale());
     setWindowTitle(QString::fromLatin1(gamelayout::kTitle));
     setFixedSize(ToPixels(gamelayout::kClientSize));
     SetColour(*this, QPalette::Window, gamelayout::kBackground);
@@ -132,6 +136,7 @@ void frmTernio::CreateControls() {
     for (const gamelayout::ScoreRow& row : gamelayout::kScoreboard) {
         QLabel* caption = CreateLabel(this, row.caption);
         QLabel* value = CreateLabel(this, row.number);
+        value->setText(m_language.WithDigits(value->text()));
         // The caption labels its value, so a screen reader reads each score once, in the
         // caption's words, and can still say what a value on its own counts.
         caption->setBuddy(value);
@@ -161,23 +166,20 @@ void frmTernio::Form_Unload(std::int16_t& Cancel) {
 }
 
 bool frmTernio::BoxIsOpen() const {
-    return m_openBoxes > 0 || IsBoxOpenOver(*this);
+    return IsBoxOpenOver(*this);
 }
 
 MessageBoxAnswer frmTernio::ShowBox(const MessageBoxRequest& request) {
+    const ShowingBox showing;
     // Before the window is first shown the box belongs to the window the person is looking at
     // (the welcome window, for the first game's box): the desktop places it over that window.
-    ++m_openBoxes;
-    const MessageBoxAnswer answer =
-        m_boxes->Show(isVisible() ? this : VisibleWindowBesides(*this), request);
-    --m_openBoxes;
-    return answer;
+    return m_boxes->Show(isVisible() ? this : VisibleWindowBesides(*this), request);
 }
 
 void frmTernio::closeEvent(QCloseEvent* event) {
     // The window goes only after a Yes, and never while a box of its own is open: the box
     // belongs to it, and is still being shown.
-    if (m_quitConfirmed && m_openBoxes == 0) {
+    if (m_quitConfirmed && !BoxIsOpen()) {
         event->accept();
         return;
     }
@@ -226,8 +228,8 @@ void frmTernio::lblBox_Click(int Index) {
         const QKeySequence playAgain = QKeySequence::mnemonic(cmdPlayAgain->text());
         //: Said when a key is pressed on the board of a finished game; %1 is the key that
         //: presses Play Again, such as "Alt+P". Heard, never shown.
-        Narrate(tr("The game is over. Press %1 to play again.")
-                    .arg(playAgain.toString(QKeySequence::NativeText)));
+        Narrate(
+            tr("The game is over. Press %1 to play again.").arg(KeyName(playAgain, m_language)));
     } else if (!CellText(cell).empty()) {
         Narrate(TakenSentence(PlaceOf(Index)));
     }
@@ -331,7 +333,9 @@ void frmTernio::SetCellText(CellIndex cell, std::string_view text) {
 void frmTernio::SetLabelText(LabelId label, std::string_view text) {
     const std::string value(text);
     if (label != LabelId::Wins) {
-        Label(label)->setText(QString::fromStdString(value));
+        // The rules count in Western digits; the scoreboard and what is said of it are in the
+        // language's.
+        Label(label)->setText(m_language.WithDigits(QString::fromStdString(value)));
         return;
     }
     // The game's banners are English and shown in the person's language, where capitals may

@@ -14,6 +14,7 @@
 #include "game/Marks.h"
 #include "game/TernioGame.h"
 #include "opponent/ComputerOpponent.h"
+#include "translations/Languages.h"
 #include "ui/windows/MessageBoxPresenter.h"
 #include "ui/windows/modTernio.h"
 
@@ -34,10 +35,12 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
   public:
     /// The game plays marks, by default those of the shared module, which the welcome window
     /// sets before it makes this window; the strings must outlive the window. The draw and the
-    /// presenter default to the real ones: the clock-seeded draw and QMessageBox dialogs.
+    /// presenter default to the real ones: the clock-seeded draw and QMessageBox dialogs. The
+    /// language is the one the texts are in: it gives the fonts and the digits.
     explicit frmTernio(MarkRefs marks = modTernio::Marks(),
                        std::unique_ptr<FirstMoverDraw> draw = nullptr,
-                       std::unique_ptr<MessageBoxPresenter> boxes = nullptr);
+                       std::unique_ptr<MessageBoxPresenter> boxes = nullptr,
+                       const Language& language = English());
     ~frmTernio() override;
 
     /// Runs once after creation and before the window is first shown: centres the window and
@@ -112,9 +115,8 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
     /// The quit question: asked for by a close request, answered Yes.
     bool m_quitQuestionPending = false;
     bool m_quitConfirmed = false;
-    /// The boxes this window has open; it is not closed, and so not deleted, under one.
-    int m_openBoxes = 0;
 
+    const Language& m_language;
     std::unique_ptr<FirstMoverDraw> m_draw;
     std::unique_ptr<MessageBoxPresenter> m_boxes;
     TernioGame m_game;

@@ -14,6 +14,7 @@
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/WaylandWindowStates.h"
 #include "ui/windows/BoxOpenOver.h"
+#include "ui/windows/CellNames.h"
 #include "ui/windows/DesktopKeys.h"
 #include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/WelcomeWindowLayout.h"
@@ -32,10 +33,12 @@ QPointer<frmTernio>& GameWindowInstance() {
 
 }  // namespace
 
-frmTernioWelcome::frmTernioWelcome(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+frmTernioWelcome::frmTernioWelcome(const Language& language, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_language(language) {
     using namespace welcomelayout;
     setObjectName(QStringLiteral("frmTernioWelcome"));
+    // The controls take their language, and so their fonts, from the window.
+    setLocale(m_language.Locale());
     setWindowTitle(LayoutText(kCaption));
     setFixedSize(ToPixels(kClientSize));
     SetColour(*this, QPalette::Window, kBackground);
@@ -49,7 +52,7 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
     // Every control has a font of its own. The window's is the frame's, which the frame measures
     // its caption in as soon as it is made: in the desktop's font that would cost the start
     // another font, drawn nowhere.
-    setFont(MakeFont(kFrame.font));
+    setFont(MakeFont(kFrame.font, m_language));
 
     CreateLabel(this, kWelcomeLabel);
 
@@ -84,8 +87,10 @@ frmTernioWelcome::frmTernioWelcome(QWidget* parent)
 void frmTernioWelcome::DescribeChoice() {
     const QString chosen = optXorO[0]->isChecked() ? optXorO[0]->text() : optXorO[1]->text();
     //: The welcome window as a screen reader describes it: the frame's caption as a sentence,
-    //: then the mark that is selected (%1, X or O). Heard, never shown.
-    setAccessibleDescription(tr("Select 'X' or 'O' and click OK. %1 is selected.").arg(chosen));
+    //: then the mark that is selected (%1: X or O as the screen reader says it, see "Cells").
+    //: Say the marks of the first sentence as that text says them. Heard, never shown.
+    setAccessibleDescription(
+        tr("Select 'X' or 'O' and click OK. %1 is selected.").arg(SpokenMark(chosen)));
 }
 
 void frmTernioWelcome::Form_Load() {
@@ -113,7 +118,7 @@ void frmTernioWelcome::cmdOK_Click() {
 
     QPointer<frmTernio>& game = GameWindowInstance();
     if (game.isNull()) {
-        game = new frmTernio;
+        game = new frmTernio(modTernio::Marks(), nullptr, nullptr, m_language);
         game->setAttribute(Qt::WA_DeleteOnClose);
         game->Form_Load();
     }

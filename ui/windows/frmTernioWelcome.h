@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "translations/Languages.h"
 #include "ui/windows/WelcomeWindowLayout.h"
 
 class QPushButton;
@@ -19,7 +20,8 @@ class frmTernioWelcome final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmTernioWelcome(QWidget* parent = nullptr);
+    /// The language is the one the texts are in; the game window gets it too.
+    explicit frmTernioWelcome(const Language& language = English(), QWidget* parent = nullptr);
 
     /// Runs once before the window is first shown: centres it.
     void Form_Load();
@@ -36,6 +38,7 @@ class frmTernioWelcome final : public QWidget {
 
     std::array<QRadioButton*, welcomelayout::kOptions.size()> optXorO{};
     QPushButton* cmdOK = nullptr;
+    const Language& m_language;
 };
 
 }  // namespace ternio
