@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// Build tool: writes the icon for the desktop theme, as PNG files and the scalable SVG.
+// Build tool: writes the icon for the desktop theme, as PNG files, the scalable SVG and the
+// symbolic SVG.
 // Usage: ternio_icon_export <output folder> <icon name>. The sizes are the program's own.
 #include <QDir>
 #include <QFile>
@@ -34,5 +35,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QTextStream(&svg) << ternio::TernioIconSvg();
+    const QString symbolic = QStringLiteral("symbolic/apps");
+    QFile symbolicSvg(
+        root.filePath(symbolic + QLatin1Char('/') + name + QStringLiteral("-symbolic.svg")));
+    if (!root.mkpath(symbolic) || !symbolicSvg.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(symbolicSvg.fileName()));
+        return 1;
+    }
+    QTextStream(&symbolicSvg) << ternio::TernioSymbolicIconSvg();
     return 0;
 }

@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "app/PlatformChoice.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
+
+#include "app/OutputScale.h"
 
 namespace ternio {
 
@@ -16,6 +20,18 @@ std::optional<std::string> Variable(const char* name) {
     return std::string(value);
 }
 
+bool NamesKde(std::string_view desktops) {
+    // A colon-separated list, such as "KDE" or "ubuntu:KDE".
+    while (!desktops.empty()) {
+        const auto end = std::min(desktops.find(':'), desktops.size());
+        if (desktops.substr(0, end) == "KDE") {
+            return true;
+        }
+        desktops.remove_prefix(std::min(end + 1, desktops.size()));
+    }
+    return false;
+}
+
 }  // namespace
 
 PlatformChoice ChoosePlatform(const Session& session) {
@@ -23,7 +39,12 @@ PlatformChoice ChoosePlatform(const Session& session) {
     if (session.chosenPlatform) {
         return choice;
     }
-    if (session.hasX) {
+    if (session.hasX && session.hasWayland && session.plasma &&
+        session.outputScale > session.xwaylandScale) {
+        // KWin would scale the X drawing up and blur it. X stays the fallback where Qt's
+        // Wayland plugin is not installed.
+        choice.platform = "wayland;xcb";
+    } else if (session.hasX) {
         choice.platform = "xcb";
     } else if (session.hasWayland) {
         choice.platform = "wayland";
@@ -34,8 +55,17 @@ PlatformChoice ChoosePlatform(const Session& session) {
 }
 
 Session CurrentSession() {
-    return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY").has_value(),
-            Variable("WAYLAND_DISPLAY").has_value()};
+    Session session;
+    session.chosenPlatform = Variable("QT_QPA_PLATFORM");
+    session.hasX = Variable("DISPLAY").has_value();
+    session.hasWayland = Variable("WAYLAND_DISPLAY").has_value();
+    session.plasma = NamesKde(Variable("XDG_CURRENT_DESKTOP").value_or(std::string()));
+    // The compositor and KWin's settings are asked only where their answer decides.
+    if (!session.chosenPlatform && session.hasX && session.hasWayland && session.plasma) {
+        session.xwaylandScale = KWinXwaylandScale();
+        session.outputScale = WaylandOutputScale().value_or(1.0);
+    }
+    return session;
 }
 
 void Apply(const PlatformChoice& choice) {

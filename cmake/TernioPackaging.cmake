@@ -24,8 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the table of languages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${TERNIO_FONT_DEPENDS}")
 # Qt's own texts (Yes, No) in the person's language, and the fonts of the other rows: the
-# scripts and letters the Latin fonts lack.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, ${TERNIO_FONT_RECOMMENDS}")
+# scripts and letters the Latin fonts lack; and Qt's Wayland plugin, with which the game runs
+# natively where XWayland would be scaled up and blurred (Plasma on Wayland above scale 1).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-wayland, ${TERNIO_FONT_RECOMMENDS}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Ternio is a small desktop board game: you play X or O against the computer\n\
 on a board of three by three cells. Who moves first is drawn at random for\n\

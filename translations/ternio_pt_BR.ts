@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>About</name>
+    <message>
+        <source>translator-credits</source>
+        <extracomment>Who translated the game into this language, as the About box names them, one line. Give the translators&apos; own names or, for the translations made with the game, &quot;The Ternio developers&quot; in your language; never a team that did not translate it.</extracomment>
+        <translation>Tradução: os desenvolvedores do Ternio</translation>
+    </message>
+</context>
+<context>
     <name>Cells</name>
     <message>
         <source>Top left, %1</source>

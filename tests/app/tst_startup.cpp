@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "app/OutputScale.h"
 #include "app/PlatformChoice.h"
 #include "app/ScaleFactors.h"
 #include "tests/support/XSession.h"
@@ -77,6 +78,8 @@ class StartupTest : public QObject {
   private slots:
     void platformFollowsTheSession_data();
     void platformFollowsTheSession();
+    void xwaylandScaleIsReadFromKWinsSettings_data();
+    void xwaylandScaleIsReadFromKWinsSettings();
     void scaleFactorsFitTheScreen_data();
     void scaleFactorsFitTheScreen();
     void desktopDpiFitsTheScreen_data();
@@ -91,21 +94,48 @@ void StartupTest::platformFollowsTheSession_data() {
     QTest::addColumn<QString>("chosen");  // QT_QPA_PLATFORM; empty: not set
     QTest::addColumn<bool>("hasX");
     QTest::addColumn<bool>("hasWayland");
-    QTest::addColumn<QString>("platform");  // what the program asks for; empty: nothing
+    QTest::addColumn<bool>("plasma");           // XDG_CURRENT_DESKTOP names KDE
+    QTest::addColumn<double>("outputScale");    // the compositor's largest output scale
+    QTest::addColumn<double>("xwaylandScale");  // the scale X programs draw at under KWin
+    QTest::addColumn<QString>("platform");      // what the program asks for; empty: nothing
     QTest::addColumn<bool>("noDisplay");
-    QTest::newRow("X alone") << "" << true << false << "xcb" << false;
-    QTest::newRow("Wayland with XWayland: X") << "" << true << true << "xcb" << false;
-    QTest::newRow("Wayland alone") << "" << false << true << "wayland" << false;
-    QTest::newRow("nothing") << "" << false << false << "" << true;
-    QTest::newRow("the user's xcb") << "xcb" << true << true << "" << false;
-    QTest::newRow("the user's wayland") << "wayland" << true << true << "" << false;
-    QTest::newRow("the user's offscreen") << "offscreen" << false << false << "" << false;
+    QTest::newRow("X alone") << "" << true << false << false << 1.0 << 1.0 << "xcb" << false;
+    QTest::newRow("GNOME on Wayland with XWayland: X")
+        << "" << true << true << false << 1.0 << 1.0 << "xcb" << false;
+    // mutter lets X programs draw at the output's scale (and says so in Xft.dpi).
+    QTest::newRow("GNOME on Wayland at scale 2: X")
+        << "" << true << true << false << 2.0 << 1.0 << "xcb" << false;
+    QTest::newRow("Plasma on Wayland at scale 1: X")
+        << "" << true << true << true << 1.0 << 1.0 << "xcb" << false;
+    QTest::newRow("Plasma on Wayland at scale 2: Wayland, else X")
+        << "" << true << true << true << 2.0 << 1.0 << "wayland;xcb" << false;
+    QTest::newRow("Plasma at scale 3, X programs at 2: Wayland, else X")
+        << "" << true << true << true << 3.0 << 2.0 << "wayland;xcb" << false;
+    QTest::newRow("Plasma at scale 2, X programs scale themselves: X")
+        << "" << true << true << true << 2.0 << 2.0 << "xcb" << false;
+    QTest::newRow("Plasma on X at scale 2: X")
+        << "" << true << false << true << 2.0 << 1.0 << "xcb" << false;
+    QTest::newRow("Plasma on Wayland without XWayland")
+        << "" << false << true << true << 2.0 << 1.0 << "wayland" << false;
+    QTest::newRow("Wayland alone")
+        << "" << false << true << false << 1.0 << 1.0 << "wayland" << false;
+    QTest::newRow("nothing") << "" << false << false << false << 1.0 << 1.0 << "" << true;
+    QTest::newRow("the user's xcb") << "xcb" << true << true << false << 1.0 << 1.0 << "" << false;
+    QTest::newRow("the user's xcb on Plasma at scale 2")
+        << "xcb" << true << true << true << 2.0 << 1.0 << "" << false;
+    QTest::newRow("the user's wayland")
+        << "wayland" << true << true << false << 1.0 << 1.0 << "" << false;
+    QTest::newRow("the user's offscreen")
+        << "offscreen" << false << false << false << 1.0 << 1.0 << "" << false;
 }
 
 void StartupTest::platformFollowsTheSession() {
     QFETCH(QString, chosen);
     QFETCH(bool, hasX);
     QFETCH(bool, hasWayland);
+    QFETCH(bool, plasma);
+    QFETCH(double, outputScale);
+    QFETCH(double, xwaylandScale);
     QFETCH(QString, platform);
     QFETCH(bool, noDisplay);
     Session session;
@@ -114,9 +144,35 @@ void StartupTest::platformFollowsTheSession() {
     }
     session.hasX = hasX;
     session.hasWayland = hasWayland;
+    session.plasma = plasma;
+    session.outputScale = outputScale;
+    session.xwaylandScale = xwaylandScale;
     const PlatformChoice choice = ChoosePlatform(session);
     QCOMPARE(QString::fromStdString(choice.platform.value_or("")), platform);
     QCOMPARE(choice.noDisplay, noDisplay);
+}
+
+// KWin's settings say at which scale X programs draw themselves; only the Xwayland group's
+// Scale counts.
+void StartupTest::xwaylandScaleIsReadFromKWinsSettings_data() {
+    QTest::addColumn<QString>("kwinrc");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("empty") << "" << 1.0;
+    QTest::newRow("scaled by themselves") << "[Xwayland]\nScale=2\n" << 2.0;
+    QTest::newRow("fractional, among other groups")
+        << "[Compositing]\nScale=3\n\n[Xwayland]\nXwaylandEavesdrops=None\nScale = 1.5\n"
+           "[Windows]\nScale=4\n"
+        << 1.5;
+    QTest::newRow("another group's Scale only") << "[Effect-Zoom]\nScale=2\n" << 1.0;
+    QTest::newRow("not a number") << "[Xwayland]\nScale=big\n" << 1.0;
+    QTest::newRow("zero") << "[Xwayland]\nScale=0\n" << 1.0;
+    QTest::newRow("without a final newline, CRLF") << "[Xwayland]\r\nScale=1.25" << 1.25;
+}
+
+void StartupTest::xwaylandScaleIsReadFromKWinsSettings() {
+    QFETCH(QString, kwinrc);
+    QFETCH(double, scale);
+    QCOMPARE(ternio::XwaylandScaleIn(kwinrc.toStdString()), scale);
 }
 
 void StartupTest::scaleFactorsFitTheScreen_data() {

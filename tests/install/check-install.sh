@@ -37,6 +37,7 @@ desktop=$usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "the entry is not in Game and BoardGame"
 grep -qx "Icon=$app_id" "$desktop" || fail "the entry names another icon"
+grep -qx 'StartupNotify=true' "$desktop" || fail "the entry asks for no launch feedback"
 [ -x "$usr/games/$(sed -n 's/^Exec=//p' "$desktop")" ] || fail "Exec does not name the installed game"
 
 echo "== AppStream metadata"
@@ -80,6 +81,12 @@ svg=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
 grep -q '<svg .*viewBox="0 0 32 32"' "$svg" || fail "no scalable icon"
 [ "$(grep -c "<polygon " "$svg")" = 4 ] || fail "the scalable icon is not the cross and its shadow"
 grep -q "<rect .*fill=\"#808080\"" "$svg" || fail "the scalable icon has no tile"
+# The symbolic icon, which top bars recolour: the cross alone, in one colour.
+symbolic=$usr/share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg
+grep -q '<svg .*viewBox="0 0 32 32"' "$symbolic" || fail "no symbolic icon"
+[ "$(grep -c "<polygon " "$symbolic")" = 2 ] || fail "the symbolic icon is not the cross alone"
+[ "$(grep -o 'fill="[^"]*"' "$symbolic" | sort -u | wc -l)" = 1 ] ||
+    fail "the symbolic icon has more than one colour"
 
 echo "== manual page and documents"
 gzip -t "$usr/share/man/man6/ternio.6.gz" || fail "broken manual page"
@@ -108,11 +115,14 @@ depends=$(field Depends)
 for wanted in fonts-comic-neue fonts-lato 'libqt6widgets6 (>=' 'libc6 (>='; do
     [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks $wanted: $depends"
 done
+[[ ", $(field Recommends), " == *", qt6-wayland, "* ]] ||
+    fail "Recommends lacks qt6-wayland: $(field Recommends)"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/games/ternio ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/$app_id.png \
-    ./usr/share/icons/hicolor/scalable/apps/$app_id.svg ./usr/share/man/man6/ternio.6.gz \
+    ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    ./usr/share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg ./usr/share/man/man6/ternio.6.gz \
     ./usr/share/doc/ternio/copyright; do
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done

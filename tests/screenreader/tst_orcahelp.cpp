@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The How to Play box as the real Orca reads it: F1 in the welcome window, and the box is
-// spoken whole, the rule, every key and the version, without the person moving through it.
+// spoken whole, the rule, every key and the version, without the person moving through it; and
+// so is the About box its button opens.
 #include <QtTest>
 
 #include "tests/screenreader/OrcaSession.h"
@@ -47,6 +48,23 @@ void OrcaHelpTest::theHelpBoxIsReadWhole() {
     }
     const QString version = QStringLiteral("Version ") + QStringLiteral(TERNIO_VERSION);
     QVERIFY2(heard->contains(version), qPrintable(version));
+
+    // The help box's "About Ternio" button, reached by Tab, opens the About box: read whole too.
+    std::optional<QString> onAbout;
+    for (int tab = 0; tab < 3 && !onAbout; ++tab) {
+        x.Keys({QStringLiteral("key"), QStringLiteral("Tab")});
+        onAbout = orca.WaitToHear(QStringLiteral("About Ternio push button"), 5000);
+    }
+    QVERIFY2(onAbout, qPrintable(orca.Spoken()));
+    x.Keys({QStringLiteral("key"), QStringLiteral("space")});
+    const auto aboutHeard = orca.WaitToHear(QStringLiteral("The Ternio developers"));
+    QVERIFY2(aboutHeard, qPrintable(orca.Spoken()));
+    qInfo("Orca said: %s", qPrintable(*aboutHeard));
+    for (const QString& part :
+         {QStringLiteral("About Ternio"), version,
+          QStringLiteral("free software under the MIT licence"), QStringLiteral("Copyright")}) {
+        QVERIFY2(aboutHeard->contains(part), qPrintable(part));
+    }
 }
 
 QTEST_GUILESS_MAIN(OrcaHelpTest)

@@ -48,8 +48,8 @@ QRect Pixels(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
-/// Black cross on a transparent ground with its grey shadow to the lower right.
-bool IsCrossWithShadow(const QImage& icon) {
+/// Black cross on a transparent ground with a grey halo all round it.
+bool IsCrossWithHalo(const QImage& icon) {
     QPointF black;
     QPointF grey;
     int blacks = 0;
@@ -76,7 +76,7 @@ bool IsCrossWithShadow(const QImage& icon) {
     }
     black /= blacks;
     grey /= greys;
-    return grey.x() > black.x() && grey.y() > black.y() && blacks > greys;
+    return QLineF(grey, black).length() < 1.0;
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void GameWindowTest::windowIsFixedWithCloseBoxOnly() {
     for (const int size : {16, 32}) {
         const QImage icon = form.windowIcon().pixmap(size, size).toImage();
         QCOMPARE(icon.size(), QSize(size, size));
-        QVERIFY(IsCrossWithShadow(icon));
+        QVERIFY(IsCrossWithHalo(icon));
     }
 }
 

@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTranslator>
 #include <memory>
 
 #include "tests/ui/GameWindowFixture.h"
 #include "tests/ui/ModalBoxes.h"
 #include "ui/desktop/Application.h"
+#include "ui/windows/AboutBox.h"
 #include "ui/windows/HowToPlayBox.h"
 #include "ui/windows/frmTernioWelcome.h"
 
@@ -52,6 +54,9 @@ class HowToPlayTest : public QObject {
     void f1OpensTheBoxInEitherWindow();
     void theHomePageIsNamedOnlyWhenThereIsOne_data();
     void theHomePageIsNamedOnlyWhenThereIsOne();
+    void theHelpBoxLeadsToTheAboutBox();
+    void theAboutBoxCreditsTheTranslators_data();
+    void theAboutBoxCreditsTheTranslators();
     void theHeadingsAreSetAsHeadings();
 };
 
@@ -147,6 +152,93 @@ void HowToPlayTest::theHeadingsAreSetAsHeadings() {
     }
     QCOMPARE(headings, (QStringList{"Keys", "About Ternio"}));
     QCOMPARE(sentences, HowToPlayText(QString(), English()).split('\n').size() - 4);
+}
+
+// The help box's "About Ternio" opens the About box over the same window once the help box has
+// closed: the icon, the name, the version and licence, the copyright, read whole by a screen
+// reader; no address where none is configured, no translators in English.
+void HowToPlayTest::theHelpBoxLeadsToTheAboutBox() {
+    frmTernioWelcome welcome;
+    welcome.show();
+    welcome.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&welcome));
+
+    QStringList seen;  // each box as it stood open: title | parent | icon | accessible face
+    bool aboutPressed = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() ||
+            (!seen.isEmpty() && seen.last().startsWith(box->windowTitle() + '|'))) {
+            return;
+        }
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        seen << QStringList{box->windowTitle(),
+                            box->parentWidget() == &welcome ? "over the welcome window"
+                                                            : "elsewhere",
+                            box->iconPixmap().isNull() ? "no icon" : "icon",
+                            face->text(QAccessible::Name) + '/' +
+                                        face->text(QAccessible::Description) ==
+                                    box->windowTitle() + '/' + box->text()
+                                ? "read whole"
+                                : "read in part",
+                            box->text()}
+                    .join('|');
+        // TERNIO_ABOUT_SHOT names a file for a picture of the About box.
+        if (aboutPressed && !qEnvironmentVariableIsEmpty("TERNIO_ABOUT_SHOT")) {
+            box->grab().save(qEnvironmentVariable("TERNIO_ABOUT_SHOT"));
+        }
+        QAbstractButton* press = box->button(QMessageBox::Ok);
+        if (!aboutPressed) {
+            const QList<QAbstractButton*> buttons = box->buttons();
+            const auto about =
+                std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* button) {
+                    return button->text() == QStringLiteral("About Ternio");
+                });
+            QVERIFY(about != buttons.end());
+            press = *about;
+            aboutPressed = true;
+        }
+        press->click();
+    });
+    poll.start(5);
+    QTest::keyClick(&welcome, Qt::Key_F1);
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen[0].startsWith("How to Play Ternio|over the welcome window|"),
+             qPrintable(seen[0]));
+    const QStringList about = seen[1].split('|');
+    QCOMPARE(about.mid(0, 4),
+             QStringList({"About Ternio", "over the welcome window", "icon", "read whole"}));
+    QCOMPARE(
+        about[4].split('\n'),
+        QStringList({"Ternio", "Version " TERNIO_VERSION ", free software under the MIT licence.",
+                     QString::fromUtf8("Copyright © 2026 The Ternio developers")}));
+    QCOMPARE(AboutText(QStringLiteral("https://games.test/ternio")).split('\n').last(),
+             QString("Home page: https://games.test/ternio"));
+    QVERIFY(welcome.isVisible());
+}
+
+// In a translated language the About box ends with the translators' credit, in that language.
+void HowToPlayTest::theAboutBoxCreditsTheTranslators_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("German") << "de" << QString::fromUtf8("Übersetzung: die Ternio-Entwickler");
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("翻訳: Ternio の開発者");
+    QTest::newRow("Arabic") << "ar" << QString::fromUtf8("الترجمة: مطوّرو Ternio");
+}
+
+void HowToPlayTest::theAboutBoxCreditsTheTranslators() {
+    QFETCH(QString, language);
+    QFETCH(QString, credit);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/ternio_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto backToEnglish =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QStringList lines = AboutText(QString()).split('\n');
+    QCOMPARE(lines.last(), credit);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[2], QString::fromUtf8("Copyright © 2026 The Ternio developers"));
 }
 
 QTEST_MAIN(HowToPlayTest)

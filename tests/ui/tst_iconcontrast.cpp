@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // The icon reads on any panel: from 48 pixels up its outline has a contrast of at least 3:1 with
 // a dark (#303030) and with a light (#ffffff) panel, on every side; the title bar's sizes keep
-// the bare cross: black and grey on a transparent ground, nothing else.
+// the black cross without a tile, and its edge reads on a black top bar, a dark title bar and a
+// white one.
 #include <QtTest>
 
 #include <QPainter>
@@ -47,8 +48,10 @@ class IconContrastTest : public QObject {
   private slots:
     void outlineReadsOnDarkAndLightPanels_data();
     void outlineReadsOnDarkAndLightPanels();
-    void titleBarSizesKeepTheBareCross_data();
-    void titleBarSizesKeepTheBareCross();
+    void titleBarSizesKeepTheBlackCross_data();
+    void titleBarSizesKeepTheBlackCross();
+    void titleBarSizesReadOnDarkAndLightBars_data();
+    void titleBarSizesReadOnDarkAndLightBars();
 };
 
 void IconContrastTest::outlineReadsOnDarkAndLightPanels_data() {
@@ -82,7 +85,7 @@ void IconContrastTest::outlineReadsOnDarkAndLightPanels() {
     QVERIFY2(least >= kLeastOutlineContrast, qPrintable(QString::number(least)));
 }
 
-void IconContrastTest::titleBarSizesKeepTheBareCross_data() {
+void IconContrastTest::titleBarSizesKeepTheBlackCross_data() {
     QTest::addColumn<int>("size");
     for (const int size : TernioIconSizes()) {
         if (size < 48) {
@@ -91,25 +94,21 @@ void IconContrastTest::titleBarSizesKeepTheBareCross_data() {
     }
 }
 
-void IconContrastTest::titleBarSizesKeepTheBareCross() {
+void IconContrastTest::titleBarSizesKeepTheBlackCross() {
     QFETCH(int, size);
     const QImage icon = RenderTernioIcon(size).convertToFormat(QImage::Format_ARGB32);
     int black = 0;
-    int grey = 0;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const QColor colour = icon.pixelColor(x, y);
             if (colour.alpha() == 0) {
                 continue;
             }
-            // Only greys: the cross's black and its shadow's grey, blended with each other or
-            // the transparent ground, and no colour of the tile. (The blend with the ground is
-            // stored premultiplied, so only an opaque pixel's grey is exact.)
-            QVERIFY2(colour.red() == colour.green() && colour.green() == colour.blue() &&
-                         (colour.alpha() < 255 || colour.red() <= 128),
+            // Only greys: the cross's black and the grey of its edge, blended with each other
+            // or the transparent ground, and no colour of the tile.
+            QVERIFY2(colour.red() == colour.green() && colour.green() == colour.blue(),
                      qPrintable(QStringLiteral("%1 at %2,%3").arg(colour.name()).arg(x).arg(y)));
             black += colour == QColor(0, 0, 0) ? 1 : 0;
-            grey += colour == QColor(128, 128, 128) ? 1 : 0;
         }
     }
     // The corners are bare and the centre is the cross's.
@@ -118,7 +117,52 @@ void IconContrastTest::titleBarSizesKeepTheBareCross() {
     }
     QCOMPARE(icon.pixelColor(size / 2 - 1, size / 2 - 1), QColor(0, 0, 0));
     QVERIFY(black > size);
-    QVERIFY2(grey > 0, "no shadow");
+}
+
+void IconContrastTest::titleBarSizesReadOnDarkAndLightBars_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QColor>("bar");
+    for (const int size : TernioIconSizes()) {
+        if (size >= 48) {
+            continue;
+        }
+        // A black top bar, a dark title bar (#31363B) and a white one.
+        for (const QColor& bar :
+             {QColor(0, 0, 0), QColor(0x31, 0x36, 0x3b), QColor(255, 255, 255)}) {
+            QTest::addRow("%d px on %s", size, qPrintable(bar.name())) << size << bar;
+        }
+    }
+}
+
+// The icon's edge is where the bar meets it: the pixels at least half covered that touch one
+// less than half covered. At least 60 % of them, as the bar shows them, keep 3:1 with it.
+void IconContrastTest::titleBarSizesReadOnDarkAndLightBars() {
+    QFETCH(int, size);
+    QFETCH(QColor, bar);
+    const QImage icon = RenderTernioIcon(size).convertToFormat(QImage::Format_ARGB32);
+    QImage shown(icon.size(), QImage::Format_RGB32);
+    shown.fill(bar);
+    QPainter(&shown).drawImage(0, 0, icon);
+    const auto covered = [&](int x, int y) {
+        return QRect(0, 0, size, size).contains(x, y) && icon.pixelColor(x, y).alpha() >= 128;
+    };
+    int edge = 0;
+    int reading = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!covered(x, y) || (covered(x - 1, y) && covered(x + 1, y) && covered(x, y - 1) &&
+                                   covered(x, y + 1))) {
+                continue;
+            }
+            ++edge;
+            reading += ContrastRatio(shown.pixelColor(x, y), bar) >= kLeastOutlineContrast ? 1 : 0;
+        }
+    }
+    QVERIFY(edge > size);
+    const double share = static_cast<double>(reading) / edge;
+    qInfo("%d px on %s: %.0f %% of the %d edge pixels keep 3:1", size, qPrintable(bar.name()),
+          share * 100, edge);
+    QVERIFY2(share >= 0.6, qPrintable(QString::number(share)));
 }
 
 QTEST_MAIN(IconContrastTest)

@@ -37,6 +37,8 @@ class WelcomeWindowTest : public QObject {
     void okFixesTheMarksAndOpensTheGame_data();
     void okFixesTheMarksAndOpensTheGame();
     void closingWithoutOkOpensNoGame();
+    void quitKeysEndTheProgramAtOnce_data();
+    void quitKeysEndTheProgramAtOnce();
 };
 
 void WelcomeWindowTest::followsTheLayout() {
@@ -169,6 +171,43 @@ void WelcomeWindowTest::closingWithoutOkOpensNoGame() {
     ModalBoxes boxes;
     QVERIFY(welcome.close());
     QTest::qWait(50);
+    QVERIFY(boxes.seen.empty());
+    QCOMPARE(frmTernioWelcome::GameWindow(), nullptr);
+}
+
+// Ctrl+Q and Escape leave the welcome window as its close does: no question, no game, and the
+// last window is gone, which ends the program.
+void WelcomeWindowTest::quitKeysEndTheProgramAtOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("afterChoosingO");
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Ctrl+Q on the O option") << int(Qt::Key_Q) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Escape on the O option") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+}
+
+void WelcomeWindowTest::quitKeysEndTheProgramAtOnce() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, afterChoosingO);
+    auto* welcome = new frmTernioWelcome;
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmTernioWelcome> alive(welcome);
+    welcome->Form_Load();
+    welcome->show();
+    welcome->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(welcome));
+    if (afterChoosingO) {
+        auto* option = welcome->findChild<QRadioButton*>("optXorO(1)");
+        QTest::mouseClick(option, Qt::LeftButton);
+        option->setFocus();
+    }
+    ModalBoxes boxes;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(alive.isNull());
+    const QWidgetList left = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(left.begin(), left.end(), [](QWidget* w) { return w->isVisible(); }));
     QVERIFY(boxes.seen.empty());
     QCOMPARE(frmTernioWelcome::GameWindow(), nullptr);
 }

@@ -12,11 +12,14 @@
 
 #include "tests/support/RunningGame.h"
 #include "tests/support/XSession.h"
+#include "tests/wayland/ToplevelLog.h"
 
 using ternio::testing::ErrorOutput;
 using ternio::testing::FirstLine;
 using ternio::testing::RunningGame;
 using ternio::testing::Stop;
+using ternio::testing::Toplevel;
+using ternio::testing::ToplevelsIn;
 using ternio::testing::WaitFor;
 using ternio::testing::XSession;
 
@@ -108,6 +111,7 @@ class Mutter {
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
             // Under the sanitizers: the UBSan runtime's own set-up, which Qt's Wayland title
@@ -143,6 +147,8 @@ class MutterTest : public QObject {
 
   private slots:
     void theGameWindowsTitleBarMovesKeepsItsSizeAndCloses();
+    void theLaunchEndsWithTheFirstWindow();
+    void theBoxesAreDialogsOfTheirWindowsAndTheGameKeepsItsSize();
 };
 
 void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
@@ -215,6 +221,101 @@ void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
     // Not ended: the close button did not ask to quit.
     const QString ended = game.WaitForEnd(10000);
     QVERIFY2(ended.isEmpty(), qPrintable(ended + QStringLiteral(": ") + game.Errors()));
+}
+
+// Started with the token a launcher got for it (XDG_ACTIVATION_TOKEN, as desktops pass it for an
+// entry with StartupNotify=true), the first window hands it to the compositor, which ends the
+// launch feedback and lets the window take the focus.
+void MutterTest::theLaunchEndsWithTheFirstWindow() {
+    XSession x;
+    QString problem = x.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Mutter mutter(x);
+    problem = mutter.Start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QProcessEnvironment environment = mutter.ClientEnvironment();
+    const QString token = QStringLiteral("ternio-launch-4711");
+    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+    // The client's side of the protocol, on its error output.
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    RunningGame game(x, environment, {}, ErrorOutput::Kept);
+    QVERIFY(game.Process().waitForStarted(10000));
+    const QRegularExpression activation(
+        QStringLiteral("-> xdg_activation_v1@\\d+\\.activate\\(\"%1\", wl_surface@\\d+\\)")
+            .arg(token));
+    QString said;
+    QVERIFY2(WaitFor(
+                 [&] {
+                     game.Process().waitForReadyRead(100);
+                     said += game.Errors();
+                     return activation.match(said).hasMatch();
+                 },
+                 40000),
+             "the first window did not hand the launch's token to the compositor");
+}
+
+// Every box is a dialog of the window it belongs to (xdg_toplevel.set_parent), the first "New
+// Game" box of the welcome window the person is looking at; the game window asks for one size as
+// its least and its most, so a compositor offers no maximising. (mutter 43 still places the
+// boxes by its own rule, at the free area's top left: it centres only the dialogs a program
+// marks modal through GTK's own protocol, which Qt does not speak.)
+void MutterTest::theBoxesAreDialogsOfTheirWindowsAndTheGameKeepsItsSize() {
+    XSession x;
+    QString problem = x.Start(QSize(1280, 1024));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Mutter mutter(x);
+    problem = mutter.Start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTemporaryDir logs;
+    QProcessEnvironment environment = mutter.ClientEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    const QString logFile = logs.filePath(QStringLiteral("protocol.log"));
+    game.setStandardErrorFile(logFile);
+    game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
+    QVERIFY(game.waitForStarted(10000));
+    const auto ended = qScopeGuard([&game] { Stop(game); });
+    const QRect area = mutter.Area();
+    QVERIFY2(
+        WaitFor([&] { return ColourBounds(x.Screenshot(), area, QColor(0, 255, 0)).width() > 100; },
+                40000),
+        "the welcome window's OK did not show");
+    mutter.Key(QStringLiteral("Return"));  // OK
+    QTest::qWait(1000);
+    mutter.Key(QStringLiteral("Return"));  // the "New Game" box
+    QRect window;
+    QVERIFY2(WaitFor([&] {
+                 return (window = ColourBounds(x.Screenshot(), area, kGameBlue)).width() > 500;
+             }),
+             "no game window");
+    QTest::qWait(500);
+    // The quit question twice: No keeps the game, Yes ends it.
+    mutter.Key(QStringLiteral("ctrl+q"));
+    QTest::qWait(1500);
+    mutter.Key(QStringLiteral("Escape"));
+    QTest::qWait(1000);
+    mutter.Key(QStringLiteral("ctrl+q"));
+    QTest::qWait(1500);
+    mutter.Key(QStringLiteral("Return"));  // Yes
+    QVERIFY(game.waitForFinished(20000));
+
+    QFile file(logFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<Toplevel> toplevels = ToplevelsIn(QString::fromLocal8Bit(file.readAll()));
+    QStringList seen;
+    for (const Toplevel& toplevel : toplevels) {
+        seen << QStringLiteral("%1 of [%2]%3")
+                    .arg(toplevel.title, toplevel.parentTitle,
+                         toplevel.minimum == toplevel.maximum && !toplevel.minimum.isEmpty()
+                             ? QStringLiteral(", fixed")
+                             : QString());
+    }
+    qInfo("%s", qPrintable(seen.join(QStringLiteral("; "))));
+    QCOMPARE(seen,
+             QStringList({"Welcome to Ternio of [], fixed",
+                          "New Game of [Welcome to Ternio], fixed", "Ternio of [], fixed",
+                          "Quit Ternio of [Ternio], fixed", "Quit Ternio of [Ternio], fixed"}));
 }
 
 QTEST_GUILESS_MAIN(MutterTest)

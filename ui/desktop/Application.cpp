@@ -8,6 +8,7 @@
 
 #include "ui/desktop/TernioIcon.h"
 #include "ui/desktop/TernioStyle.h"
+#include "ui/desktop/X11DesktopFile.h"
 
 namespace ternio {
 
@@ -41,6 +42,7 @@ class IconAfterFirstPaint final : public QObject {
 void SetUpApplication(const QString& desktopFileName) {
     QApplication::setApplicationName(QStringLiteral("Ternio"));
     QApplication::setDesktopFileName(desktopFileName);
+    NameDesktopFileOnX11(desktopFileName);
     QApplication::setStyle(new TernioStyle);
     // The application owns both: its style, and the filter as the filter's parent. The
     // analyzer does not follow Qt's ownership.

@@ -23,6 +23,12 @@ constexpr qreal kMiddleWidth = 7.0;
 constexpr qreal kShadowOffset = 2.0;
 const QColor kCrossColour(0, 0, 0);
 const QColor kShadowColour(128, 128, 128);
+// Without the tile, the small sizes give the cross a halo of this grey, which keeps 3:1 with a
+// black top bar (6.2:1), a dark title bar such as #31363B (3.6:1) and a white one (3.4:1),
+// where the cross alone vanishes into the dark ones. It replaces the shadow there, and the
+// cross moves into the middle.
+const QColor kHaloColour(0x8c, 0x8c, 0x8c);
+constexpr qreal kHaloWidth = 2.5;
 
 // From this size up (menus, docks, software centres) the cross stands on a tile in the game's
 // colours, so that it reads on dark and on light panels alike; title bars keep the bare cross.
@@ -56,16 +62,16 @@ QPolygonF Arm(QPointF from, QPointF to) {
                       middle - middleHalf, from - endHalf});
 }
 
-QList<QPolygonF> CrossArms() {
+QList<QPolygonF> CrossArms(qreal farInset = kEndInset + kShadowOffset) {
     const qreal near = kEndInset;
-    const qreal far = kGrid - kEndInset - kShadowOffset;
+    const qreal far = kGrid - farInset;
     return {Arm({near, near}, {far, far}), Arm({far, near}, {near, far})};
 }
 
-QPainterPath CrossPath(QPointF offset) {
+QPainterPath CrossPath(QPointF offset, const QList<QPolygonF>& arms = CrossArms()) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& arm : CrossArms()) {
+    for (const QPolygonF& arm : arms) {
         path.addPolygon(arm.translated(offset));
         path.closeSubpath();
     }
@@ -138,9 +144,20 @@ void PaintTernioIcon(QPainter& painter, const QRectF& target, bool tiled) {
         }
         painter.translate(kTiledCrossOffset, kTiledCrossOffset);
         painter.scale(kTiledCrossScale, kTiledCrossScale);
+        painter.fillPath(CrossPath({kShadowOffset, kShadowOffset}), kShadowColour);
+        painter.fillPath(CrossPath({0.0, 0.0}), kCrossColour);
+    } else {
+        const QPainterPath cross = CrossPath({0.0, 0.0}, CrossArms(kEndInset));
+        // The halo's own edge is not smoothed: a pixel half blended with the bar's colour would
+        // lose the contrast the halo is there for.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(
+            QPen(kHaloColour, 2 * kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(cross);
+        painter.setPen(Qt::NoPen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(cross, kCrossColour);
     }
-    painter.fillPath(CrossPath({kShadowOffset, kShadowOffset}), kShadowColour);
-    painter.fillPath(CrossPath({0.0, 0.0}), kCrossColour);
     painter.restore();
 }
 
@@ -179,6 +196,25 @@ QString TernioIconSvg() {
     writeArms({kShadowOffset, kShadowOffset}, kShadowColour);
     writeArms({0.0, 0.0}, kCrossColour);
     out << "  </g>\n</svg>\n";
+    return svg;
+}
+
+QString TernioSymbolicIconSvg() {
+    // One colour, which the desktop replaces with its own (white on a dark top bar).
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 "
+        << kGrid << ' ' << kGrid << "\">\n";
+    for (const QPolygonF& arm : CrossArms(kEndInset)) {
+        out << "  <polygon fill=\"#2e3436\" points=\"";
+        for (const QPointF& point : arm) {
+            out << QString::number(point.x(), 'f', 3) << ',' << QString::number(point.y(), 'f', 3)
+                << ' ';
+        }
+        out << "\"/>\n";
+    }
+    out << "</svg>\n";
     return svg;
 }
 

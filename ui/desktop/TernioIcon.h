@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// The window icon: a black diagonal cross with tapered ends and a narrow grey shadow; from
-// 48 pixels up, and as the scalable icon, on a tile in the game's colours.
+// The window icon: a black diagonal cross with tapered ends; below 48 pixels with a grey halo that
+// reads on dark and light title bars, from 48 pixels up, and as the scalable icon, with a narrow
+// grey shadow on a tile in the game's colours; and the cross alone as the symbolic icon.
 #pragma once
 
 #include <QIcon>
@@ -30,5 +31,8 @@ void PaintTernioIcon(QPainter& painter, const QRectF& target, bool tiled);
 
 /// The tiled drawing as an SVG document, for the scalable icon of the desktop theme.
 [[nodiscard]] QString TernioIconSvg();
+
+/// The cross alone in one colour, as an SVG document: the symbolic icon that top bars recolour.
+[[nodiscard]] QString TernioSymbolicIconSvg();
 
 }  // namespace ternio

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -12,6 +13,15 @@
 namespace ternio {
 
 namespace {
+
+// KWin and mutter never maximise a window whose least and most sizes are one, and offer no
+// maximising for it. Other compositors (weston) maximise it all the same and end a client that
+// then keeps its size; there the window lets the constraints go.
+bool CompositorKeepsFixedSizes() {
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return desktops.contains(QLatin1String("KDE")) || desktops.contains(QLatin1String("GNOME"));
+}
 
 class NormalSizeKeeper final : public QObject {
   public:
@@ -24,7 +34,8 @@ class NormalSizeKeeper final : public QObject {
         if (watched != m_window) {
             return false;
         }
-        if (event->type() == QEvent::Show && m_window->windowHandle() != nullptr) {
+        if (event->type() == QEvent::Show && m_window->windowHandle() != nullptr &&
+            !CompositorKeepsFixedSizes()) {
             QWindow* handle = m_window->windowHandle();
             handle->setMinimumSize(QSize(0, 0));
             handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

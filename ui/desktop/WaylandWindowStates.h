@@ -7,11 +7,12 @@ class QWidget;
 
 namespace ternio {
 
-/// On Wayland a compositor may maximise any window by a key or a title bar of its own. The
-/// client must then take the size it is given, and a window held at a fixed size breaks the
-/// protocol, which ends the program. So on Wayland the window lets the compositor's size
-/// constraints go, takes a maximised or full-screen state as it comes, and returns to its
-/// normal size at once. Elsewhere this does nothing.
+/// On Wayland under KWin and mutter (Plasma and GNOME) the window keeps its fixed size as its
+/// least and its most, so they offer no maximising. Other compositors may maximise any window,
+/// and the client must then take the size it is given; there the window lets its size
+/// constraints go. A maximised or full-screen state, from the compositor or from Qt's own
+/// title bar, is taken as the protocol asks and the window returns to its normal size at once.
+/// Elsewhere this does nothing.
 void KeepNormalSizeOnWayland(QWidget& window);
 
 }  // namespace ternio

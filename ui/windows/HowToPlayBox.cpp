@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/HowToPlayBox.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeySequence>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include "ui/controls/ControlFactory.h"
+#include "ui/windows/AboutBox.h"
 #include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
@@ -185,7 +187,15 @@ void ShowHowToPlay(QWidget& window) {
     }
     KeepOnScreen(box);
     const ShowingBox showing;
+    // The way to the About box: it opens once the help box has closed.
+    QAbstractButton* about = box.addButton(AboutTitle(), QMessageBox::ActionRole);
+    // Enter and Escape still close the box, as when OK was its only button.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    if (box.clickedButton() == about) {
+        ShowAbout(window);
+    }
 }
 
 }  // namespace ternio

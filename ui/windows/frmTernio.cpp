@@ -3,6 +3,7 @@
 #include "ui/windows/frmTernio.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -46,6 +47,17 @@ std::unique_ptr<FirstMoverDraw> OrClockDraw(std::unique_ptr<FirstMoverDraw> draw
         return draw;
     }
     return std::make_unique<ClockSeededDraw>();
+}
+
+QWidget* VisibleWindowBesides(const QWidget& window) {
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != &window) {
+        return active;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(), [&window](QWidget* other) {
+        return other != &window && other->isVisible() && other->windowType() == Qt::Window;
+    });
+    return shown != windows.end() ? *shown : nullptr;
 }
 
 std::unique_ptr<MessageBoxPresenter> OrQtBoxes(std::unique_ptr<MessageBoxPresenter> boxes) {
@@ -159,8 +171,9 @@ bool frmTernio::BoxIsOpen() const {
 
 MessageBoxAnswer frmTernio::ShowBox(const MessageBoxRequest& request) {
     const ShowingBox showing;
-    // Before the window is first shown the box stands alone, centred on the screen.
-    return m_boxes->Show(isVisible() ? this : nullptr, request);
+    // Before the window is first shown the box belongs to the window the person is looking at
+    // (the welcome window, for the first game's box): the desktop places it over that window.
+    return m_boxes->Show(isVisible() ? this : VisibleWindowBesides(*this), request);
 }
 
 void frmTernio::closeEvent(QCloseEvent* event) {

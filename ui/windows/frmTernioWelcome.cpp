@@ -45,7 +45,10 @@ frmTernioWelcome::frmTernioWelcome(const Language& language, QWidget* parent)
     setAutoFillBackground(true);
     KeepNormalSizeOnWayland(*this);
     KeepOnScreen(*this);
-    InstallDesktopKeys(*this);
+    // Ctrl+Q, as in every window, and Escape leave at once: no game has begun, nothing is lost.
+    InstallDesktopKeys(*this, [this] { close(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     // Every control has a font of its own. The window's is the frame's, which the frame measures
     // its caption in as soon as it is made: in the desktop's font that would cost the start
     // another font, drawn nowhere.
