@@ -6,7 +6,7 @@
     <message>
         <source>translator-credits</source>
         <extracomment>Who translated the game into this language, as the About box names them, one line. Give the translators&apos; own names or, for the translations made with the game, &quot;The Ternio developers&quot; in your language; never a team that did not translate it.</extracomment>
-        <translation>Traduction : les développeurs de Ternio</translation>
+        <translation>Traduction&#xa0;: les développeurs de Ternio</translation>
     </message>
 </context>
 <context>
