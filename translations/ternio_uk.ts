@@ -356,7 +356,7 @@
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation>Enter або Пропуск: натиснути кнопку, на якій перебуває фокус.</translation>
+        <translation>Enter або Пробіл: натиснути кнопку, на якій перебуває фокус.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
