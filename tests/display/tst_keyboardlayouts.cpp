@@ -9,6 +9,7 @@
 #include <QImage>
 #include <optional>
 
+#include "tests/support/Pixels.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/support/XSession.h"
@@ -27,14 +28,7 @@ constexpr int kProgramStartMs = 40000;
 const QColor kMark(ternio::kYellow);
 
 bool RegionHas(const QImage& image, const QRect& region, const QColor& colour) {
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            if (image.pixelColor(x, y) == colour) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return !ternio::testing::ColourBounds(image, region, colour).isEmpty();
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/support/Pixels.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/XSession.h"
 #include "tests/wayland/KWinSession.h"
 #include "tests/wayland/ToplevelLog.h"
 
+using ternio::testing::ColourBounds;
 using ternio::testing::ErrorOutput;
 using ternio::testing::KWinSession;
 using ternio::testing::RunningGame;
@@ -26,19 +28,6 @@ using ternio::testing::XSession;
 namespace {
 
 const QColor kWelcomeYellow(255, 255, 0);
-
-/// The bounding rectangle of the pixels of exactly the colour within the area; empty if none.
-QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour) {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == colour) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
-}
 
 /// How many pixels, on average, a glyph's edge takes from the yellow ground to the blue ink,
 /// across the rows of the area: drawn at the device's density an edge passes in at most one

@@ -10,10 +10,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/Pixels.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/XSession.h"
 #include "tests/wayland/ToplevelLog.h"
 
+using ternio::testing::ColourBounds;
 using ternio::testing::ErrorOutput;
 using ternio::testing::FirstLine;
 using ternio::testing::RunningGame;
@@ -27,19 +29,6 @@ namespace {
 
 const QString kSocket = QStringLiteral("ternio-test-mutter");
 const QColor kGameBlue(0, 0, 192);
-
-/// The bounding rectangle of the pixels of exactly the colour within the area; empty if none.
-QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour) {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == colour) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
-}
 
 /// mutter as a nested Wayland compositor without XWayland, on a session bus of its own, shown
 /// in a window on the X session.

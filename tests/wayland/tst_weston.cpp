@@ -10,12 +10,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/Pixels.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/support/XSession.h"
 
 using ternio::ToPixels;
 using ternio::testing::CellRect;
+using ternio::testing::ColourBounds;
 using ternio::testing::ErrorOutput;
 using ternio::testing::RunningGame;
 using ternio::testing::Stop;
@@ -45,19 +47,6 @@ int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
         }
     }
     return count;
-}
-
-/// The bounding rectangle of the pixels of exactly the colour within the area; empty if none.
-QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour) {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == colour) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
 }
 
 /// Whether a box shows: a large patch of its ground, far more than any mark or caption. Qt
