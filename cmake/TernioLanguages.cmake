@@ -20,6 +20,11 @@ function(_ternio_face cell out)
     endif()
 endfunction()
 
+# The writing systems the fonts know, as the font database names them.
+set(_ternio_scripts Latin Cyrillic Greek Vietnamese Arabic Hebrew Devanagari Bengali Gurmukhi
+    Gujarati Tamil Telugu Kannada Malayalam Thai SimplifiedChinese TraditionalChinese Japanese
+    Korean)
+
 file(STRINGS ${TERNIO_LANGUAGE_TABLE} _table_lines ENCODING UTF-8)
 set(TERNIO_LANGUAGES)
 set(TERNIO_LANGUAGE_COUNT 0)
@@ -44,8 +49,7 @@ foreach(_line IN LISTS _table_lines)
     list(GET _cells 9 _qt_buttons)
     list(GET _cells 10 _digits)
     list(GET _cells 11 _key_names)
-    if(NOT _script MATCHES
-       "^(Latin|Cyrillic|Arabic|Hebrew|SimplifiedChinese|TraditionalChinese|Japanese|Korean)$")
+    if(NOT _script IN_LIST _ternio_scripts)
         message(FATAL_ERROR "languages.table: a script the fonts do not know: ${_line}")
     endif()
     if(NOT _direction MATCHES "^(ltr|rtl)$" OR NOT _qt_buttons MATCHES "^(yes|no)$" OR
