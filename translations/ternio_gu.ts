@@ -424,7 +424,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>“X” અથવા “O” પસંદ કરો અને “બરાબર” દબાવો</translation>
+        <translation>“X” કે “O” પસંદ કરી “બરાબર” દબાવો</translation>
     </message>
     <message>
         <source>OK</source>
@@ -509,7 +509,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1: X or O as the screen reader says it, see &quot;Cells&quot;). Say the marks of the first sentence as that text says them. Heard, never shown.</extracomment>
-        <translation>“X” અથવા “O” પસંદ કરો અને “બરાબર” દબાવો. %1 પસંદ થયેલ છે.</translation>
+        <translation>“X” કે “O” પસંદ કરી “બરાબર” દબાવો. %1 પસંદ થયેલ છે.</translation>
     </message>
 </context>
 </TS>
