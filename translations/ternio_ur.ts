@@ -257,7 +257,7 @@
     <message>
         <source>Choosing X or O</source>
         <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
-        <translation>X یا O کا انتخاب</translation>
+        <translation>‏X یا O کا انتخاب</translation>
     </message>
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
@@ -278,7 +278,7 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation>Ternio بند کریں</translation>
+        <translation>‏Ternio بند کریں</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -376,7 +376,7 @@
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation>Ternio کیسے کھیلیں</translation>
+        <translation>‏Ternio کیسے کھیلیں</translation>
     </message>
 </context>
 <context>
@@ -414,12 +414,12 @@
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation>Ternio میں خوش آمدید</translation>
+        <translation>‏Ternio میں خوش آمدید</translation>
     </message>
     <message>
         <source>Welcome to Ternio!</source>
         <extracomment>The welcome window&apos;s heading: 321 pixels in a 14.25-point font.</extracomment>
-        <translation>Ternio میں خوش آمدید!</translation>
+        <translation>‏Ternio میں خوش آمدید!</translation>
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
