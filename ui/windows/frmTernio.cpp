@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "game/ClockSeededDraw.h"
-#include "game/GameTexts.h"
 #include "ui/controls/CellLabel.h"
 #include "ui/controls/ControlFactory.h"
 #include "ui/controls/Mirroring.h"

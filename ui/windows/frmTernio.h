@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "game/GameControls.h"
-#include "game/GameEvents.h"
 #include "game/Marks.h"
 #include "game/TernioGame.h"
 #include "opponent/ComputerOpponent.h"
