@@ -103,15 +103,14 @@ const Room* RoomOf(const QString& control, std::span<const Room> rooms) {
     return found == rooms.end() ? nullptr : &*found;
 }
 
-/// A text drawn in more than one font, or in another than its control's.
+/// A text drawn in another font than its control's (or that font's Latin partner), or with a
+/// word drawn in two.
 QStringList MixedFonts(const QWidget& control, const QString& text) {
-    const QStringList families = testing::DrawingFamilies(text, control.font());
-    const QString wanted = QFontInfo(control.font()).family();
-    if (text.isEmpty() || families == QStringList{wanted}) {
+    const QString fault = testing::FontFault(text, control.font());
+    if (text.isEmpty() || fault.isEmpty()) {
         return {};
     }
-    return {QStringLiteral("%1 \"%2\": drawn in %3 instead of %4 alone")
-                .arg(control.objectName(), text, families.join('+'), wanted)};
+    return {QStringLiteral("%1 \"%2\": %3").arg(control.objectName(), text, fault)};
 }
 
 /// The ink of the text in the control's real font, on a line that starts at lineTop (window
