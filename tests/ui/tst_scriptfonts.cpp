@@ -54,7 +54,7 @@ void ScriptFontsTest::oneFontDrawsTheText_data() {
         {"kn", "Ternio ಗೆ ಸ್ವಾಗತ! ‘X’ ಅಥವಾ ‘O’ ಆಯ್ಕೆಮಾಡಿ, OK — ಕ್ಷ, ಶ್ರೀ, ಪ್ರೀತಿ"},
         {"ml", "Ternio-ലേക്ക് സ്വാഗതം! ‘X’ അല്ലെങ്കിൽ ‘O’ തിരഞ്ഞെടുക്കുക — ൾ ൻ ർ ൽ"},
         {"ta", "Ternio-க்கு வரவேற்கிறோம்! ‘X’ அல்லது ‘O’ தேர்ந்தெடுக்கவும் — க்ஷ ஸ்ரீ"},
-        {"te", "Ternio కు స్వాగతం! ‘X’ లేదా ‘O’ ఎంచుకోండి — క్ష్మ, శ్రీ, ప్రే"},
+        {"te", "Ternio కు స్వాగతం! ‘X’ లేదా ‘O’ ఎంచుకోండి: క్ష్మ, శ్రీ, ప్రే"},
         {"th", "ยินดีต้อนรับสู่ Ternio! เลือก ‘X’ หรือ ‘O’ — ปั้น ฟ้า ญี่ ฎู ฏุ๊"},
         {"ur", "Ternio میں خوش آمدید! ‘X’ یا ‘O’ چنیں: ٹھیک، ڈھول، ژالہ"},
         // Greek, Serbian's Cyrillic, and the Latin letters with marks that the comic face lacks
