@@ -288,12 +288,12 @@
     <message>
         <source>YOU WIN !!!</source>
         <extracomment>The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point font, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
-        <translation>ΚΕΡΔΙΣΑΤΕ!!!</translation>
+        <translation>ΝΙΚΗ!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
         <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation>ΧΑΣΑΤΕ!!!</translation>
+        <translation>ΗΤΤΑ!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
