@@ -217,7 +217,7 @@
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation>Žaiskite X arba O prieš kompiuterį trijų eilučių po tris langelius lentoje</translation>
+        <translation>Žaiskite X arba O prieš kompiuterį lentoje iš trijų eilučių po tris langelius</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
