@@ -389,17 +389,17 @@
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation>Νίκες:</translation>
+        <translation>Κερδισμένα:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation>Ήττες:</translation>
+        <translation>Χαμένα:</translation>
     </message>
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation>Ισοπαλίες:</translation>
+        <translation>Ισόπαλα:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
@@ -501,7 +501,7 @@
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation>Παιχνίδια: %1, νίκες: %2, ήττες: %3, ισοπαλίες: %4.</translation>
+        <translation>Παιχνίδια: %1, κερδισμένα: %2, χαμένα: %3, ισόπαλα: %4.</translation>
     </message>
 </context>
 <context>
