@@ -496,7 +496,7 @@
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>Apăsați tastele de la 1 la 9 pentru a pune simbolul într-o căsuță, rând cu rând, începând din stânga sus.</translation>
+        <translation>Apăsați o tastă de la 1 la 9 pentru a pune simbolul într-o căsuță, rând cu rând, începând din stânga sus.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
