@@ -242,7 +242,7 @@
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>Sobib ekraanilugejaga: iga ruut ütleb, kus see asub ja mis seal on.</translation>
+        <translation>Töötab ekraanilugejatega: iga ruut ütleb, kus see asub ja mis seal on.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
@@ -326,7 +326,7 @@
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation>Versioon %1, vaba tarkvara MIT litsentsi alusel.</translation>
+        <translation>Versioon %1, vaba tarkvara MIT-litsentsi alusel.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
@@ -351,7 +351,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
-        <translation>Numbriklahvistiku 1 kuni 9: pane oma märk ruutu, mis asub klahviga samas kohas; 7&#xa0;8&#xa0;9 on ülemine rida ja 1&#xa0;2&#xa0;3 alumine.</translation>
+        <translation>Numbriklahvistikul 1 kuni 9: pane oma märk ruutu, mis asub klahviga samas kohas; 7&#xa0;8&#xa0;9 on ülemine rida ja 1&#xa0;2&#xa0;3 alumine.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
