@@ -389,17 +389,17 @@
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation>வெற்றி:</translation>
+        <translation>வென்றவை:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation>தோல்வி:</translation>
+        <translation>தோற்றவை:</translation>
     </message>
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation>சமநிலை:</translation>
+        <translation>சமன்:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
@@ -501,7 +501,7 @@
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation>ஆட்டங்கள்: %1, வெற்றி: %2, தோல்வி: %3, சமநிலை: %4.</translation>
+        <translation>ஆட்டங்கள்: %1, வென்றவை: %2, தோற்றவை: %3, சமன்: %4.</translation>
     </message>
 </context>
 <context>
