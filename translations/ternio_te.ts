@@ -356,7 +356,7 @@
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation>%1: ఆట ముగిసిన తర్వాత మళ్ళీ ఆడండి.</translation>
+        <translation>%1: ఆట ముగిసిన తర్వాత మరలా ఆడండి.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
@@ -404,7 +404,7 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>మళ్ళీ ఆడు(&amp;P)</translation>
+        <translation>మరలా ఆడు(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -491,7 +491,7 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation>ఆట ముగిసింది. మళ్ళీ ఆడటానికి %1 నొక్కండి.</translation>
+        <translation>ఆట ముగిసింది. మరలా ఆడటానికి %1 నొక్కండి.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
