@@ -404,7 +404,7 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>വീണ്ടും(&amp;P)</translation>
+        <translation>വീണ്ടും കളി(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
