@@ -212,7 +212,7 @@
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation>X O ఆట</translation>
+        <translation>సున్నా ఇంటూ ఆట</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
@@ -222,7 +222,7 @@
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation>కంప్యూటర్‌తో X O ఆట</translation>
+        <translation>కంప్యూటర్‌తో సున్నా ఇంటూ ఆట</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
