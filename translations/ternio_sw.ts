@@ -252,7 +252,7 @@
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation>Mchezo uliyoshinda</translation>
+        <translation>Mchezo ulioushinda</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
@@ -351,7 +351,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
-        <translation>1 hadi 9 kwenye kibodi ya namba: weka alama katika kisanduku kilicho mahali pale pale kama kitufe; 7&#xa0;8&#xa0;9 ni safu ya juu na 1&#xa0;2&#xa0;3 ni safu ya chini.</translation>
+        <translation>1 hadi 9 kwenye kibodi ya namba: weka alama katika kisanduku kilicho mahali pale pale kama kitufe; 7 8 9 ni safu ya juu na 1 2 3 ni safu ya chini.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
@@ -501,7 +501,7 @@
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation>Michezo %1, ushindi %2, kushindwa %3, sare %4.</translation>
+        <translation>Michezo: %1, ushindi: %2, kushindwa: %3, sare: %4.</translation>
     </message>
 </context>
 <context>
