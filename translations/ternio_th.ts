@@ -346,7 +346,7 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 ถึง 9: ลงเครื่องหมายในช่องตามลำดับการอ่าน โดย 1 คือช่องบนซ้าย และ 9 คือช่องล่างขวา</translation>
+        <translation>1 ถึง 9: ลงเครื่องหมายในช่องตามลำดับการอ่าน 1 คือช่องบนซ้าย 9 คือช่องล่างขวา</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
