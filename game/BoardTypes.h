@@ -13,7 +13,9 @@ using CellIndex = std::int16_t;
 /// A row of the line table, 0 to 7.
 using LineIndex = std::int16_t;
 
-inline constexpr CellIndex kCellCount = 9;
+/// Cells in a row, and rows on the board.
+inline constexpr CellIndex kBoardSide = 3;
+inline constexpr CellIndex kCellCount = kBoardSide * kBoardSide;
 inline constexpr CellIndex kCentreCell = 4;
 
 /// How a game ended. Any value other than Tie and ComputerWon counts as the person's win.

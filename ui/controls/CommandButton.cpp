@@ -7,13 +7,13 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 
+#include "ui/controls/ControlOutline.h"
 #include "ui/desktop/AccessKeyText.h"
 
 namespace ternio {
 
 namespace {
 
-const QColor kBorder(64, 64, 64);
 // How long an access key shows its button pressed, as Qt's own buttons do.
 constexpr int kAccessKeyPressMs = 100;
 constexpr int kFocusInset = 3;
@@ -114,7 +114,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect face = rect();
     painter.fillRect(face, palette().color(QPalette::Button));
-    painter.setPen(kBorder);
+    painter.setPen(kControlOutline);
     painter.drawRect(face.adjusted(0, 0, -1, -1));
     if (isDown()) {
         // Pressed: a second line inside the border, and the caption a pixel down and right.

@@ -5,12 +5,13 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/controls/ControlOutline.h"
+
 namespace ternio {
 
 namespace {
 
 const QColor kMarkGround(255, 255, 255);
-const QColor kMarkRing(64, 64, 64);
 const QColor kMarkDot(0, 0, 0);
 constexpr int kMarkDiameter = 14;
 constexpr int kDotDiameter = 6;
@@ -29,7 +30,7 @@ void OptionButton::paintEvent(QPaintEvent*) {
         QStyle::visualRect(layoutDirection(), rect(),
                            QRect(0, (height() - kMarkDiameter) / 2, kMarkDiameter, kMarkDiameter));
     const QRectF mark = QRectF(markBox).adjusted(1.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(kMarkRing, 1));
+    painter.setPen(QPen(kControlOutline, 1));
     painter.setBrush(kMarkGround);
     painter.drawEllipse(mark);
     if (isChecked()) {

@@ -16,15 +16,16 @@ namespace ternio {
 /// the top row from left to right and 1 2 3 on the bottom row. Other digits play nothing.
 [[nodiscard]] constexpr std::optional<CellIndex> CellForDigit(int digit, bool keypad,
                                                               bool rightToLeft = false) {
-    if (digit < 1 || digit > 9) {
+    if (digit < 1 || digit > kCellCount) {
         return std::nullopt;
     }
     const int index = digit - 1;
     if (!keypad) {
         return static_cast<CellIndex>(index);
     }
-    const int row = 2 - index / 3;
-    return static_cast<CellIndex>(PlaceOnScreen(row * 3 + index % 3, rightToLeft));
+    const int row = kBoardSide - 1 - index / kBoardSide;
+    return static_cast<CellIndex>(
+        PlaceOnScreen(row * kBoardSide + index % kBoardSide, rightToLeft));
 }
 
 }  // namespace ternio

@@ -5,14 +5,16 @@
 // top right one.
 #pragma once
 
+#include "game/BoardTypes.h"
+
 namespace ternio {
 
 /// The cell's place on the screen, numbered row by row from the top left: the cell itself in a
 /// window that reads left to right, the cell across the middle column in one that reads right to
 /// left. Mapping a place back to its cell is the same step.
 [[nodiscard]] constexpr int PlaceOnScreen(int cell, bool rightToLeft) {
-    constexpr int kColumns = 3;
-    return rightToLeft ? cell / kColumns * kColumns + (kColumns - 1 - cell % kColumns) : cell;
+    return rightToLeft ? cell / kBoardSide * kBoardSide + (kBoardSide - 1 - cell % kBoardSide)
+                       : cell;
 }
 
 }  // namespace ternio
