@@ -389,7 +389,7 @@
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation>Thắng:</translation>
+        <translation>Được:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
