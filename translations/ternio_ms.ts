@@ -232,7 +232,7 @@
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Siapa yang bermula dahulu ditentukan secara rawak bagi setiap permainan. Komputer membalas setiap gerakan dengan serta-merta, dan papan markah mengira permainan yang dimain, menang, kalah dan seri sejak permulaan.</translation>
+        <translation>Siapa yang bermula dahulu ditentukan secara rawak bagi setiap permainan. Komputer membalas setiap gerakan dengan serta-merta, dan papan markah mengira permainan yang dimainkan, menang, kalah dan seri sejak permulaan.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -283,7 +283,7 @@
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation>Anda pasti mahu keluar?</translation>
+        <translation>Adakah anda pasti mahu keluar?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
@@ -384,7 +384,7 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation>Dimain:</translation>
+        <translation>Dimainkan:</translation>
     </message>
     <message>
         <source>Games Won:</source>
@@ -501,7 +501,7 @@
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation>Dimain %1, menang %2, kalah %3, seri %4.</translation>
+        <translation>Dimainkan %1, menang %2, kalah %3, seri %4.</translation>
     </message>
 </context>
 <context>
