@@ -351,7 +351,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
-        <translation>1 hadi 9 kwenye kibodi ya namba: weka alama katika kisanduku kilicho mahali pale pale kama kitufe; 7&#xa0;8&#xa0;9 ni safu ya juu na 1&#xa0;2&#xa0;3 ni safu ya chini.</translation>
+        <translation>1 hadi 9 kwenye kibodi ya namba: weka alama katika kisanduku kilicho mahali sawa na kitufe chake; 7&#xa0;8&#xa0;9 ni safu ya juu na 1&#xa0;2&#xa0;3 ni safu ya chini.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
