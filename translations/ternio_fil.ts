@@ -346,7 +346,7 @@
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation>1 hanggang 9: maglagay ng marka sa mga kahon ayon sa pagkakasunod ng pagbasa; 1 ang kahon sa kaliwang itaas at 9 ang nasa kanang ibaba.</translation>
+        <translation>1 hanggang 9: maglagay ng marka sa mga kahon ayon sa pagkakasunod-sunod ng pagbasa; 1 ang kahon sa kaliwang itaas at 9 ang nasa kanang ibaba.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
