@@ -46,7 +46,7 @@ wm_pid=$!
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 echo "== start-up until the first paint, ternio against the floor"
-"$build/bench/ternio_startup_bench" "$runs" "$build/testdoubles/ternio_startup_probe" \
+"$build/bench/ternio_startup_bench" "$runs" "$build/app/ternio_startup_probe" \
     "$build/bench/ternio_floor"
 
 # Context switches of all the process's threads: each is a wake-up from sleep or a preemption.

@@ -11,12 +11,18 @@ set(TERNIO_LANGUAGE_TABLE ${PROJECT_SOURCE_DIR}/translations/languages.table)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${TERNIO_LANGUAGE_TABLE})
 
-# A face's cell: its family, and its weight from a trailing " Bold" or " Black".
+# A face's cell: its family, its weight from a trailing " Bold" or " Black", and after " + "
+# the family of its Latin letters where the first has none.
 function(_ternio_face cell out)
+    set(_latin nullptr)
+    if(cell MATCHES "^(.*) \\+ (.*)$")
+        set(cell "${CMAKE_MATCH_1}")
+        set(_latin "\"${CMAKE_MATCH_2}\"")
+    endif()
     if(cell MATCHES "^(.*) (Bold|Black)$")
-        set(${out} "{\"${CMAKE_MATCH_1}\", FontWeight::${CMAKE_MATCH_2}}" PARENT_SCOPE)
+        set(${out} "{\"${CMAKE_MATCH_1}\", FontWeight::${CMAKE_MATCH_2}, ${_latin}}" PARENT_SCOPE)
     else()
-        set(${out} "{\"${cell}\", FontWeight::Regular}" PARENT_SCOPE)
+        set(${out} "{\"${cell}\", FontWeight::Regular, ${_latin}}" PARENT_SCOPE)
     endif()
 endfunction()
 

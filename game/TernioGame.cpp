@@ -45,7 +45,12 @@ void TernioGame::NewGame() {
 
 void TernioGame::lblBox_Click(CellIndex Index) {
     assert(Index >= 0 && Index < kCellCount);
-    if (blnGameOver || !m_controls.CellText(Index).empty()) {
+    if (blnGameOver) {
+        m_events.MoveRefused(Index, RefusedMove::GameIsOver);
+        return;
+    }
+    if (!m_controls.CellText(Index).empty()) {
+        m_events.MoveRefused(Index, RefusedMove::CellTaken);
         return;
     }
     PlaceMark(Index, m_marks.player);
@@ -109,7 +114,7 @@ void TernioGame::GameOver(GameResult result, LineIndex line) {
     ++intGamesPlayed;
     WriteScoreboard();
     blnGameOver = true;
-    m_events.GameEnded(result, line);
+    m_events.GameEnded(result, line, {intGamesPlayed, intGamesWon, intGamesLost, intGamesTied});
 }
 
 void TernioGame::PlaceMark(CellIndex cell, const std::string& mark) {

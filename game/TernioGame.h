@@ -17,7 +17,8 @@ namespace ternio {
 /// cells through GameControls and every move writes one. It owns the scoreboard counters and the
 /// game-over flag, which live as long as the window.
 ///
-/// It tells events what happens: each mark placed, each game's start and end.
+/// It tells events what happens: each mark placed, each press it refuses, each game's start and
+/// its end with the scores.
 ///
 /// The controls, the marks, the draw, the listener and the computer player must outlive this
 /// object.
@@ -33,9 +34,9 @@ class TernioGame final : public TurnFlow {
     /// lets the computer open when it won the draw. The scoreboard runs on.
     void NewGame();
 
-    /// The person's click on cell Index: ignored after the game has ended and on an occupied
-    /// cell; otherwise the mark is written and the win test, the full-board test and the
-    /// computer's reply follow within the same call.
+    /// The person's click on cell Index: refused after the game has ended and on an occupied
+    /// cell, which changes nothing but is told to the listener; otherwise the mark is written and
+    /// the win test, the full-board test and the computer's reply follow within the same call.
     void lblBox_Click(CellIndex Index);
 
     /// Play Again: starts the next game.

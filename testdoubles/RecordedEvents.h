@@ -11,7 +11,8 @@
 
 namespace ternio::testdoubles {
 
-/// Lines such as "started by computer", "X at 4", "ended: person won, line 1", "ended: tie".
+/// Lines such as "started by computer", "X at 4", "refused 4: taken", "ended: person won,
+/// line 1", "ended: tie"; and, for each ended game, the scores it carried.
 class RecordedEvents final : public GameEvents {
   public:
     void GameStarted(Opener opener) override {
@@ -20,7 +21,14 @@ class RecordedEvents final : public GameEvents {
     void MarkPlaced(CellIndex cell, std::string_view mark) override {
         log.push_back(std::string(mark) + " at " + std::to_string(cell));
     }
-    void GameEnded(GameResult result, LineIndex line) override {
+    void MoveRefused(CellIndex cell, RefusedMove reason) override {
+        log.push_back("refused " + std::to_string(cell) +
+                      (reason == RefusedMove::CellTaken ? ": taken" : ": game over"));
+    }
+    void GameEnded(GameResult result, LineIndex line, const Scores& scores) override {
+        scoresAtEnd.push_back(std::to_string(scores.played) + ' ' + std::to_string(scores.won) +
+                              ' ' + std::to_string(scores.lost) + ' ' +
+                              std::to_string(scores.tied));
         switch (result) {
             case GameResult::Tie:
                 log.emplace_back("ended: tie");
@@ -35,6 +43,8 @@ class RecordedEvents final : public GameEvents {
     }
 
     std::vector<std::string> log;
+    /// "played won lost tied" for each ended game, in order.
+    std::vector<std::string> scoresAtEnd;
 };
 
 }  // namespace ternio::testdoubles

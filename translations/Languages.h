@@ -22,6 +22,9 @@ enum class KeyNames { qt, latin };
 struct FaceFamily {
     const char* family;
     FontWeight weight;
+    /// Where the family has no Latin letters, the family of the Latin words set into its
+    /// texts (the name, the marks, OK); null where the family has its own.
+    const char* latin = nullptr;
 };
 
 struct Language {

@@ -29,9 +29,21 @@ QString BuiltInFile(const QString& code) {
 // Chinese has a file for each of its written forms, named after the region whose standard it
 // follows: Traditional characters (Hant) as written in Taiwan, Simplified (Hans) as in mainland
 // China. Hong Kong and Macau reach the first, Singapore the second.
+//
+// A locale written in another script than its language's file reaches no file of the
+// language: Punjabi in Pakistan is written in the Arabic script (Shahmukhi), whose readers the
+// Gurmukhi file does not serve, so the next language of the person's list is asked. Serbian
+// is the exception: its readers read both of its alphabets, and a Latin-script Serbian locale
+// reads the Cyrillic file, as the desktop's own translations do where they have no Latin one.
 QStringList Candidates(const QString& entry) {
     const QStringList parts = entry.split(QLatin1Char('-'));
     const QString& code = parts.first();
+    const QLocale asked(entry);
+    const QLocale written(code);
+    if (code != QLatin1String("sr") && code != QLatin1String("zh") &&
+        asked.language() == written.language() && asked.script() != written.script()) {
+        return {};
+    }
     QStringList names;
     if (parts.size() > 1 && parts.last().size() != 4) {  // four letters name a script
         names << code + QLatin1Char('_') + parts.last();
@@ -61,7 +73,7 @@ const Language& ChooseLanguage(const QStringList& preferences) {
     for (const QString& entry : preferences) {
         const QStringList names = Candidates(entry);
         // English is built in: an English entry means the game's own texts.
-        if (names.last() == QLatin1String("en")) {
+        if (!names.isEmpty() && names.last() == QLatin1String("en")) {
             return English();
         }
         for (const QString& name : names) {

@@ -715,6 +715,9 @@ void RealDisplayTest::aSessionInAnotherLanguageShowsIt_data() {
     QTest::addColumn<QString>("picture");
     QTest::newRow("German") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("german.png");
     QTest::newRow("Japanese") << QStringLiteral("ja_JP.UTF-8") << QStringLiteral("japanese.png");
+    // Marks above and below the letters, and stacked vowels and tones.
+    QTest::newRow("Hindi") << QStringLiteral("hi_IN.UTF-8") << QStringLiteral("hindi.png");
+    QTest::newRow("Thai") << QStringLiteral("th_TH.UTF-8") << QStringLiteral("thai.png");
 }
 
 void RealDisplayTest::aSessionInAnotherLanguageShowsIt() {

@@ -80,6 +80,9 @@ class TurnFlowTest : public QObject {
     void wholeGamesEndWithTheirResult();
     void eventsTellEachMoveAndTheEnd_data();
     void eventsTellEachMoveAndTheEnd();
+    void refusedPressesAreTold_data();
+    void refusedPressesAreTold();
+    void eachEndedGameCarriesTheScoreboard();
     void scoreboardRunsOnAcrossGames();
     void firstCompleteLineInTableOrderIsReported();
     void ninthCellCompletingALineIsAWin();
@@ -187,7 +190,7 @@ void TurnFlowTest::wholeGamesEndWithTheirResult() {
 }
 
 // The listener hears of the start, of every mark as it is written, the computer's included, and
-// of the end after the last mark; clicks that change nothing tell nothing.
+// of the end after the last mark; a click that changes nothing tells only why.
 void TurnFlowTest::eventsTellEachMoveAndTheEnd_data() {
     QTest::addColumn<float>("draw");
     QTest::addColumn<std::vector<int>>("clicks");
@@ -201,11 +204,13 @@ void TurnFlowTest::eventsTellEachMoveAndTheEnd_data() {
                                                     "X at 6",
                                                     "O at 3",
                                                     "X at 7",
-                                                    "ended: person won, line 7"};
+                                                    "ended: person won, line 7",
+                                                    "refused 5: game over"};
     QTest::newRow("the computer wins") << testdoubles::kPersonOpens << std::vector<int>{1, 1, 2, 3}
                                        << QStringList{"started by person",
                                                       "X at 1",
                                                       "O at 4",
+                                                      "refused 1: taken",
                                                       "X at 2",
                                                       "O at 0",
                                                       "X at 3",
@@ -223,8 +228,9 @@ void TurnFlowTest::eventsTellEachMoveAndTheEnd_data() {
                                           "O at 3",
                                           "X at 5",
                                           "ended: tie"};
-    QTest::newRow("the computer opens") << testdoubles::kComputerOpens << std::vector<int>{4}
-                                        << QStringList{"started by computer", "O at 4"};
+    QTest::newRow("the computer opens")
+        << testdoubles::kComputerOpens << std::vector<int>{4}
+        << QStringList{"started by computer", "O at 4", "refused 4: taken"};
 }
 
 void TurnFlowTest::eventsTellEachMoveAndTheEnd() {
@@ -239,6 +245,62 @@ void TurnFlowTest::eventsTellEachMoveAndTheEnd() {
         heard << Q(event);
     }
     QCOMPARE(heard, events);
+}
+
+// A press the rules turn down is told, with the reason, and is the only thing that happens: a
+// finished game refuses every cell, taken or free.
+void TurnFlowTest::refusedPressesAreTold_data() {
+    QTest::addColumn<QString>("before");  // the person's cells, in a game the person opens
+    QTest::addColumn<int>("press");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the computer's cell") << "0" << 4 << "refused 4: taken";
+    QTest::newRow("the person's own cell") << "0" << 0 << "refused 0: taken";
+    QTest::newRow("a free cell of a lost game") << "1 2 3" << 5 << "refused 5: game over";
+    QTest::newRow("a taken cell of a lost game") << "1 2 3" << 1 << "refused 1: game over";
+    QTest::newRow("a free cell of a won game") << "0 8 6 7" << 5 << "refused 5: game over";
+    QTest::newRow("a cell of a tie") << "4 8 1 6 5" << 0 << "refused 0: game over";
+}
+
+void TurnFlowTest::refusedPressesAreTold() {
+    QFETCH(QString, before);
+    QFETCH(int, press);
+    QFETCH(QString, told);
+    GameHarness harness;
+    harness.game.NewGame();
+    for (const QString& cell : before.split(' ')) {
+        harness.game.lblBox_Click(static_cast<CellIndex>(cell.toInt()));
+    }
+    const std::string board = harness.Board();
+    const std::size_t events = harness.events.log.size();
+
+    harness.game.lblBox_Click(static_cast<CellIndex>(press));
+
+    QCOMPARE(harness.events.log.size(), events + 1);
+    QCOMPARE(Q(harness.events.log.back()), told);
+    QCOMPARE(Q(harness.Board()), Q(board));
+}
+
+// The end of each game carries the scoreboard as it now stands, the game just ended counted,
+// the same numbers the score labels show.
+void TurnFlowTest::eachEndedGameCarriesTheScoreboard() {
+    GameHarness harness;
+    QStringList labelsAtEnd;
+    const auto play = [&](const std::vector<int>& cells) {
+        harness.game.NewGame();
+        Click(harness, cells);
+        labelsAtEnd << ScoreLabels(harness);
+    };
+    play({0, 8, 6, 7});     // won
+    play({1, 2, 3});        // lost
+    play({4, 8, 1, 6, 5});  // tied
+    play({1, 2, 3});        // lost
+
+    QStringList carried;
+    for (const std::string& scores : harness.events.scoresAtEnd) {
+        carried << Q(scores);
+    }
+    QCOMPARE(carried, QStringList({"1 1 0 0", "2 1 1 0", "3 1 1 1", "4 1 2 1"}));
+    QCOMPARE(carried, labelsAtEnd);
 }
 
 // Counters and labels keep counting through Play Again; Play Again itself leaves them as they are.
@@ -335,6 +397,7 @@ void TurnFlowTest::countersDoNotWrapPast16Bits() {
         harness.game.GameOver(game % 2 == 0 ? GameResult::Tie : GameResult::PersonWon, 0);
     }
     QCOMPARE(ScoreLabels(harness), QString("32770 16385 0 16385"));
+    QCOMPARE(Q(harness.events.scoresAtEnd.back()), QString("32770 16385 0 16385"));
     QCOMPARE(harness.game.GamesPlayed(),
              harness.game.GamesWon() + harness.game.GamesLost() + harness.game.GamesTied());
 }
@@ -344,8 +407,11 @@ void TurnFlowTest::aGameEndsOnce() {
     GameHarness harness;
     harness.game.NewGame();
     Click(harness, {1, 2, 3});  // lost on the diagonal from the top left
+    const std::size_t events = harness.events.log.size();
     harness.game.GameOver(GameResult::Tie, 0);
     harness.game.GameOver(GameResult::PersonWon, 0);
+    QCOMPARE(harness.events.log.size(), events);
+    QCOMPARE(harness.events.scoresAtEnd.size(), std::size_t{1});
     const QString ended = GameEndedWith(harness, texts::kYouLose, 1, QStringLiteral("1 0 1 0"));
     QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }

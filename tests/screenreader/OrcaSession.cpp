@@ -42,7 +42,7 @@ OrcaSession::~OrcaSession() {
     Stop(m_orca);
     EndByPidFile(
         m_home.filePath(QStringLiteral("run/speech-dispatcher/pid/speech-dispatcher.pid")));
-    Stop(m_bus);
+    // The bus ends last, as a member.
 }
 
 std::optional<qint64> OrcaSession::OtherOrca() {
@@ -118,16 +118,11 @@ QString OrcaSession::Start(Reader reader) {
         return problem;
     }
 
-    m_bus.setProcessEnvironment(m_environment);
-    m_bus.setStandardErrorFile(m_home.filePath(QStringLiteral("dbus.log")));
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                 QStringLiteral("--print-address=1")});
-    const auto address = FirstLine(m_bus, 10000);
-    if (!address) {
-        return QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
+    if (QString problem = m_bus.Start(m_environment, m_home.filePath(QStringLiteral("dbus.log")));
+        !problem.isEmpty()) {
+        return problem;
     }
-    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
+    m_environment = m_bus.Joined(m_environment);
     if (reader == Reader::None) {
         return QString();
     }

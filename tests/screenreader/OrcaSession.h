@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "tests/support/PrivateBus.h"
 #include "tests/support/XSession.h"
 
 namespace ternio::testing {
@@ -53,7 +54,7 @@ class OrcaSession {
     const XSession& m_x;
     QProcessEnvironment m_environment;
     QTemporaryDir m_home;
-    QProcess m_bus;
+    PrivateBus m_bus;
     QProcess m_orca;
     qsizetype m_heard = 0;
 };

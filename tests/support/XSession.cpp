@@ -52,7 +52,6 @@ std::optional<QString> FirstLine(QProcess& process, int timeoutMs) {
 
 XSession::~XSession() {
     Stop(m_windowManager);
-    Stop(m_windowManagerBus);
     Stop(m_server);
     Stop(m_host);
 }
@@ -102,12 +101,10 @@ QString XSession::Start(QSize screen, const QStringList& windowManager, Screen k
 
     // Some window managers keep their settings behind the session bus (xfwm4 in xfconf) and
     // never take over without one; this one is theirs alone.
-    m_windowManagerBus.start(QStringLiteral("dbus-daemon"),
-                             {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                              QStringLiteral("--print-address=1")});
-    const auto busAddress = FirstLine(m_windowManagerBus, 10000);
-    if (!busAddress) {
-        return QStringLiteral("no session bus for the window manager (is dbus installed?)");
+    if (const QString busProblem =
+            m_windowManagerBus.Start(QProcessEnvironment::systemEnvironment());
+        !busProblem.isEmpty()) {
+        return QStringLiteral("no session bus for the window manager: ") + busProblem;
     }
 
     // The window manager is the server's first client and stays: a server whose last client
@@ -118,7 +115,7 @@ QString XSession::Start(QSize screen, const QStringList& windowManager, Screen k
     for (int attempt = 0; attempt < 3; ++attempt) {
         problem = StartServer(kind);
         if (problem.isEmpty()) {
-            problem = StartWindowManager(windowManager, *busAddress);
+            problem = StartWindowManager(windowManager, m_windowManagerBus.Address());
         }
         if (problem.isEmpty()) {
             return QString();

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "tests/support/PrivateBus.h"
+
 namespace ternio::testing {
 
 /// Waits for condition by polling every 50 ms; false when timeoutMs passed without it.
@@ -93,7 +95,7 @@ class XSession {
     QTemporaryDir m_logs;
     QProcess m_host;  ///< the Xvfb that shows a resizable screen's Xephyr
     QProcess m_server;
-    QProcess m_windowManagerBus;
+    PrivateBus m_windowManagerBus;
     QProcess m_windowManager;
     QString m_hostDisplay;
     QString m_display;

@@ -23,6 +23,9 @@ QString FaceCell(const FaceFamily& face) {
     } else if (face.weight == FontWeight::Black) {
         cell += QStringLiteral(" Black");
     }
+    if (face.latin != nullptr) {
+        cell += QStringLiteral(" + ") + QString::fromLatin1(face.latin);
+    }
     return cell;
 }
 

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // Which built-in translation each locale reaches: a region's locale its language's file,
 // European Portuguese its own and Brazilian Portuguese its own, each Chinese locale the file of
-// its written form, Norwegian the Bokmål file, and English locales none.
+// its written form, Norwegian the Bokmål file, and English locales none. Serbian in the Latin
+// alphabet reads the Cyrillic file; Punjabi in the Arabic script (Pakistan's Shahmukhi) does
+// not get the Gurmukhi file, which its readers cannot read.
 #include <QtTest>
 
 #include <QLocale>
@@ -75,7 +77,42 @@ void RegionalLocalesTest::localeReachesItsLanguage_data() {
                                                           {"zh_SG", "ternio_zh_CN"},
                                                           {"zh_TW", "ternio_zh_TW"},
                                                           {"zh_HK", "ternio_zh_TW"},
-                                                          {"zh_MO", "ternio_zh_TW"}};
+                                                          {"zh_MO", "ternio_zh_TW"},
+                                                          {"hi_IN", "ternio_hi"},
+                                                          {"bn_BD", "ternio_bn"},
+                                                          {"bn_IN", "ternio_bn"},
+                                                          {"ur_PK", "ternio_ur"},
+                                                          {"ur_IN", "ternio_ur"},
+                                                          {"id_ID", "ternio_id"},
+                                                          {"ms_MY", "ternio_ms"},
+                                                          {"ms_SG", "ternio_ms"},
+                                                          {"vi_VN", "ternio_vi"},
+                                                          {"th_TH", "ternio_th"},
+                                                          {"mr_IN", "ternio_mr"},
+                                                          {"te_IN", "ternio_te"},
+                                                          {"ta_IN", "ternio_ta"},
+                                                          {"ta_LK", "ternio_ta"},
+                                                          {"gu_IN", "ternio_gu"},
+                                                          {"kn_IN", "ternio_kn"},
+                                                          {"ml_IN", "ternio_ml"},
+                                                          {"pa_IN", "ternio_pa"},
+                                                          {"pa_Guru_IN", "ternio_pa"},
+                                                          {"pa_PK", ""},
+                                                          {"pa_Arab_PK", ""},
+                                                          {"sw_KE", "ternio_sw"},
+                                                          {"sw_TZ", "ternio_sw"},
+                                                          {"fil_PH", "ternio_fil"},
+                                                          {"el_GR", "ternio_el"},
+                                                          {"el_CY", "ternio_el"},
+                                                          {"ro_RO", "ternio_ro"},
+                                                          {"ro_MD", "ternio_ro"},
+                                                          {"lt_LT", "ternio_lt"},
+                                                          {"et_EE", "ternio_et"},
+                                                          {"sl_SI", "ternio_sl"},
+                                                          {"sr_RS", "ternio_sr"},
+                                                          {"sr_ME", "ternio_sr"},
+                                                          {"sr_Latn_RS", "ternio_sr"},
+                                                          {"sr_Latn", "ternio_sr"}};
     for (const auto& [locale, file] : rows) {
         QTest::newRow(locale) << QString::fromLatin1(locale) << QString::fromLatin1(file);
     }

@@ -14,7 +14,8 @@ class ScriptedBoxes final : public MessageBoxPresenter {
   public:
     struct Log {
         std::vector<MessageBoxRequest> requests;
-        std::deque<MessageBoxAnswer> answers;  ///< taken in turn; Ok or Yes when empty
+        std::deque<MessageBoxAnswer> answers;      ///< taken in turn; Ok or Yes when empty
+        std::vector<HelpBoxRequest> helpRequests;  ///< the help boxes, answered OK
     };
 
     explicit ScriptedBoxes(Log& log) : m_log(log) {}
@@ -28,6 +29,11 @@ class ScriptedBoxes final : public MessageBoxPresenter {
         }
         return request.buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok
                                                         : MessageBoxAnswer::Yes;
+    }
+
+    HelpBoxAnswer ShowHelp(QWidget&, const HelpBoxRequest& request) override {
+        m_log.helpRequests.push_back(request);
+        return HelpBoxAnswer::Ok;
     }
 
   private:

@@ -24,6 +24,7 @@
 using namespace ternio;
 using ternio::testing::GameWindow;
 using ternio::testing::ModalBoxes;
+using ternio::testing::ScriptedBoxes;
 
 namespace {
 
@@ -52,6 +53,8 @@ class HowToPlayTest : public QObject {
     void initTestCase();
     void f1OpensTheBoxInEitherWindow_data();
     void f1OpensTheBoxInEitherWindow();
+    void theHelpBoxGoesThroughTheWindowsPresenter_data();
+    void theHelpBoxGoesThroughTheWindowsPresenter();
     void theHomePageIsNamedOnlyWhenThereIsOne_data();
     void theHomePageIsNamedOnlyWhenThereIsOne();
     void theHelpBoxLeadsToTheAboutBox();
@@ -72,7 +75,7 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow_data() {
 
 void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
     QFETCH(bool, gameWindow);
-    GameWindow game;
+    GameWindow game(testdoubles::kPersonOpens, kMarkX, testing::Boxes::Real);
     frmTernioWelcome welcome;
     QWidget* window = gameWindow ? static_cast<QWidget*>(game.form.get()) : &welcome;
     window->show();
@@ -115,8 +118,44 @@ void HowToPlayTest::f1OpensTheBoxInEitherWindow() {
     QVERIFY(window->isVisible());
     if (gameWindow) {
         QCOMPARE(game.Board(), QString("........."));
-        QVERIFY(game.boxes.requests.empty());
     }
+}
+
+// The help box is one of the window's boxes: it goes through the presenter the window was given,
+// as the game's boxes do, and no box of the toolkit's opens beside it.
+void HowToPlayTest::theHelpBoxGoesThroughTheWindowsPresenter_data() {
+    QTest::addColumn<bool>("gameWindow");
+    QTest::newRow("welcome window") << false;
+    QTest::newRow("game window") << true;
+}
+
+void HowToPlayTest::theHelpBoxGoesThroughTheWindowsPresenter() {
+    QFETCH(bool, gameWindow);
+    GameWindow game;
+    ScriptedBoxes::Log welcomeBoxes;
+    frmTernioWelcome welcome(English(), nullptr, std::make_unique<ScriptedBoxes>(welcomeBoxes));
+    QWidget* window = gameWindow ? static_cast<QWidget*>(game.form.get()) : &welcome;
+    const ScriptedBoxes::Log& log = gameWindow ? game.boxes : welcomeBoxes;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    ModalBoxes realBoxes(QMessageBox::Ok);
+    QTest::keyClick(window, Qt::Key_F1);
+    QTest::qWait(50);
+
+    QVERIFY(realBoxes.seen.empty());
+    QVERIFY(log.requests.empty());
+    QCOMPARE(log.helpRequests.size(), std::size_t{1});
+    const HelpBoxRequest& help = log.helpRequests.front();
+    QCOMPARE(help.title, QString("How to Play Ternio"));
+    QCOMPARE(help.aboutButton, QString("About Ternio"));
+    QVERIFY2(help.spokenText.startsWith("Fill a row, a column or a diagonal with your mark"),
+             qPrintable(help.spokenText));
+    QVERIFY2(help.spokenText.contains("\nAlt+P: play again once a game is over.\n"),
+             qPrintable(help.spokenText));
+    QVERIFY2(help.shownText.startsWith(R"(<p dir="ltr")"), qPrintable(help.shownText));
+    QVERIFY2(help.shownText.contains("<b>Keys</b>"), qPrintable(help.shownText));
 }
 
 void HowToPlayTest::theHomePageIsNamedOnlyWhenThereIsOne_data() {

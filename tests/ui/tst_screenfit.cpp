@@ -1,11 +1,25 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// When a changed screen leaves a window or a box partly off its room, and where the box goes.
+// When a changed screen leaves a window or a box partly off its room, where the box goes, and
+// what becomes of each window after a change.
 #include <QtTest>
+
+#include <optional>
 
 #include "ui/windows/ScreenFit.h"
 
 using namespace ternio;
+
+Q_DECLARE_METATYPE(ternio::Refit::Move)
+
+namespace {
+
+// A null rectangle in a row stands for none: no screen left, or no owner.
+std::optional<QRect> Given(const QRect& rect) {
+    return rect.isNull() ? std::nullopt : std::optional<QRect>(rect);
+}
+
+}  // namespace
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -15,6 +29,8 @@ class ScreenFitTest : public QObject {
     void aFrameFitsOnlyWhollyInTheRoom();
     void aBoxGoesOverItsOwnerAndInTheRoom_data();
     void aBoxGoesOverItsOwnerAndInTheRoom();
+    void aScreenChangeMovesOnlyWhatNoLongerFits_data();
+    void aScreenChangeMovesOnlyWhatNoLongerFits();
 };
 
 void ScreenFitTest::aFrameFitsOnlyWhollyInTheRoom_data() {
@@ -69,6 +85,66 @@ void ScreenFitTest::aBoxGoesOverItsOwnerAndInTheRoom() {
     QFETCH(QRect, room);
     QFETCH(QPoint, place);
     QCOMPARE(PlaceOverOwner(owner, box, room), place);
+}
+
+// The game window (559 x 445 with its frame) and the quit question over it (372 x 120), on a
+// first screen of 1600 x 1000 and a second of 1280 x 1024 to its right.
+void ScreenFitTest::aScreenChangeMovesOnlyWhatNoLongerFits_data() {
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("room");   // of the screen the window is on now
+    QTest::addColumn<QRect>("owner");  // the owner's frame, for a box
+    QTest::addColumn<Refit::Move>("move");
+    QTest::addColumn<QPoint>("to");
+    using Move = Refit::Move;
+    const QRect first(0, 0, 1600, 1000);
+    const QRect second(1600, 0, 1280, 1024);
+    const QRect shrunk(0, 0, 1024, 768);
+    const QRect none;
+    QTest::newRow("fits: stays where the person left it")
+        << true << QRect(100, 100, 559, 445) << first << none << Move::Stay << QPoint();
+    QTest::newRow("a box that fits stays too")
+        << true << QRect(193, 262, 372, 120) << first << QRect(100, 100, 559, 445) << Move::Stay
+        << QPoint();
+    QTest::newRow("partly off a shrunk screen: centred again")
+        << true << QRect(614, 440, 559, 445) << shrunk << none << Move::Centre << QPoint();
+    QTest::newRow("a box partly off a shrunk screen: over its owner")
+        << true << QRect(900, 700, 372, 120) << shrunk << QRect(500, 400, 559, 445)
+        << Move::OverOwner << QPoint(593, 562);
+    QTest::newRow("wholly off a shrunk screen: centred again")
+        << true << QRect(1100, 800, 559, 445) << shrunk << none << Move::Centre << QPoint();
+    QTest::newRow("over a panel that came: centred again")
+        << true << QRect(100, 10, 559, 445) << QRect(0, 32, 1600, 968) << none << Move::Centre
+        << QPoint();
+    QTest::newRow("its screen removed: centred on the one left")
+        << true << QRect(1700, 100, 559, 445) << first << none << Move::Centre << QPoint();
+    QTest::newRow("a box whose screen was removed: over its owner, on the one left")
+        << true << QRect(1793, 262, 372, 120) << first << QRect(1700, 100, 559, 445)
+        << Move::OverOwner << QPoint(1228, 262);
+    QTest::newRow("no screen left: stays")
+        << true << QRect(100, 100, 559, 445) << none << none << Move::Stay << QPoint();
+    QTest::newRow("hidden: stays wherever it is")
+        << false << QRect(1100, 800, 559, 445) << shrunk << none << Move::Stay << QPoint();
+    QTest::newRow("two screens: wholly on the second, stays")
+        << true << QRect(1700, 100, 559, 445) << second << none << Move::Stay << QPoint();
+    QTest::newRow("two screens: across the edge between them, centred again")
+        << true << QRect(1400, 100, 559, 445) << first << none << Move::Centre << QPoint();
+    QTest::newRow("two screens: a box across the edge, over its owner on its screen")
+        << true << QRect(1500, 300, 372, 120) << first << QRect(1350, 150, 559, 445)
+        << Move::OverOwner << QPoint(1228, 312);
+}
+
+void ScreenFitTest::aScreenChangeMovesOnlyWhatNoLongerFits() {
+    QFETCH(bool, visible);
+    QFETCH(QRect, frame);
+    QFETCH(QRect, room);
+    QFETCH(QRect, owner);
+    QFETCH(Refit::Move, move);
+    QFETCH(QPoint, to);
+    const Refit refit = RefitAfterScreenChange(
+        {.visible = visible, .frame = frame, .room = Given(room), .ownerFrame = Given(owner)});
+    QCOMPARE(refit.move, move);
+    QCOMPARE(refit.to, to);
 }
 
 QTEST_GUILESS_MAIN(ScreenFitTest)

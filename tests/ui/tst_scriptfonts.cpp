@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// One text in each script the game's languages are written in, drawn in each of the layout's
-// faces as the program picks them for the language: a single font draws the whole text, the
-// Latin X, O and name among its letters, and it is the font asked for.
+// One text in each script the game's languages are written in, with its marks and the
+// language's digits, drawn in each of the layout's faces as the program picks them for the
+// language: a single font draws the whole text, the Latin X, O and name among its letters, and
+// it is the font asked for; where the family has no Latin letters (Kannada's), the Latin words
+// come whole from the family the table pairs with it.
 #include <QtTest>
 
 #include <QFontInfo>
@@ -21,6 +23,7 @@ class ScriptFontsTest : public QObject {
     void oneFontDrawsTheText_data();
     void oneFontDrawsTheText();
     void latinFontsBorrowForOtherScripts();
+    void aLatinPartnerDrawsWholeWordsOnly();
 };
 
 void ScriptFontsTest::oneFontDrawsTheText_data() {
@@ -40,7 +43,30 @@ void ScriptFontsTest::oneFontDrawsTheText_data() {
         {"zh_CN", "欢迎来到 Ternio！选择“X”或“O”"},
         {"zh_TW", "歡迎來到 Ternio！選擇「X」或「O」"},
         {"ja", "Ternio へようこそ！「X」か「O」を選んでください"},
-        {"ko", "Ternio에 오신 것을 환영합니다! X 또는 O를 고르세요"}};
+        {"ko", "Ternio에 오신 것을 환영합니다! X 또는 O를 고르세요"},
+        // The scripts of South and Southeast Asia, with their vowel signs above and below the
+        // letters, conjuncts and stacked marks.
+        {"hi", "Ternio में आपका स्वागत है! ‘X’ या ‘O’ चुनें — कृष्ण, ज्ञान, ट्रेन, हृदय"},
+        {"mr", "Ternio मध्ये आपले स्वागत आहे! ‘X’ किंवा ‘O’ निवडा — ळ, ऱ्या, श्री"},
+        {"bn", "Ternio-তে স্বাগতম! ‘X’ বা ‘O’ বেছে নিন — ক্ষ্ম, রূপ, কৃষ্ণ"},
+        {"pa", "Ternio ਵਿੱਚ ਜੀ ਆਇਆਂ ਨੂੰ! ‘X’ ਜਾਂ ‘O’ ਚੁਣੋ — ਖ਼ੁਸ਼ੀ, ਪ੍ਰੇਮ"},
+        {"gu", "Ternio માં આપનું સ્વાગત છે! ‘X’ અથવા ‘O’ પસંદ કરો — ક્ષ, શ્રી, દ્ધ"},
+        {"kn", "Ternio ಗೆ ಸ್ವಾಗತ! ‘X’ ಅಥವಾ ‘O’ ಆಯ್ಕೆಮಾಡಿ, OK — ಕ್ಷ, ಶ್ರೀ, ಪ್ರೀತಿ"},
+        {"ml", "Ternio-ലേക്ക് സ്വാഗതം! ‘X’ അല്ലെങ്കിൽ ‘O’ തിരഞ്ഞെടുക്കുക — ൾ ൻ ർ ൽ"},
+        {"ta", "Ternio-க்கு வரவேற்கிறோம்! ‘X’ அல்லது ‘O’ தேர்ந்தெடுக்கவும் — க்ஷ ஸ்ரீ"},
+        {"te", "Ternio కు స్వాగతం! ‘X’ లేదా ‘O’ ఎంచుకోండి: క్ష్మ, శ్రీ, ప్రే"},
+        {"th", "ยินดีต้อนรับสู่ Ternio! เลือก ‘X’ หรือ ‘O’ — ปั้น ฟ้า ญี่ ฎู ฏุ๊"},
+        {"ur", "Ternio میں خوش آمدید! ‘X’ یا ‘O’ چنیں: ٹھیک، ڈھول، ژالہ"},
+        // Greek, Serbian's Cyrillic, and the Latin letters with marks that the comic face lacks
+        // (Romanian's comma below, Lithuanian's ogonek, Vietnamese's stacked accents).
+        {"el", "Καλώς ήρθατε στο Ternio! «X» ή «O» — ΐ ΰ ώ Ά"},
+        {"sr", "Добродошли у Ternio! „X” или „O” — ђ ћ џ љ њ ј"},
+        {"vi", "Chào mừng đến với Ternio! “X” hay “O” — Ẩ Ắ Ỗ ữ ặ"},
+        {"ro", "Bun venit în Ternio! „X” sau „O” — ș ț Ș Ț ă â î"},
+        {"lt", "Sveiki atvykę į Ternio! „X“ ar „O“ — ą č ę ė į š ų ū ž"},
+        {"et", "Tere tulemast Ternio! „X“ või „O“ — õ ä ö ü š ž"},
+        {"sl", "Dobrodošli v Ternio! »X« ali »O« — č š ž"},
+        {"sw", "Karibu Ternio! “X” au “O” — ng’ombe"}};
     for (const auto& [language, text] : rows) {
         QTest::newRow(language) << QString::fromLatin1(language) << QString::fromUtf8(text);
     }
@@ -49,11 +75,16 @@ void ScriptFontsTest::oneFontDrawsTheText_data() {
 void ScriptFontsTest::oneFontDrawsTheText() {
     QFETCH(QString, language);
     QFETCH(QString, text);
+    // The scoreboard's numbers too, in the language's digits.
+    const Language& row = LanguageNamed(language);
+    QCOMPARE(QString::fromLatin1(row.code), language);
+    text += QLatin1Char(' ') + row.WithDigits(QStringLiteral("0123456789"));
     for (const Face face : {Face::Comic, Face::HeavySans, Face::WindowDefault}) {
-        const QFont font = MakeFont({face, 12.0}, LanguageNamed(language));
+        const QFont font = MakeFont({face, 12.0}, row);
         const QString family = QFontInfo(font).family();
         QCOMPARE(family, font.family());  // installed, not a substitute
-        QCOMPARE(testing::DrawingFamilies(text, font), QStringList{family});
+        const QString fault = testing::FontFault(text, font);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         // Drawn, the text leaves ink.
         QImage picture(600, 60, QImage::Format_RGB32);
@@ -79,6 +110,18 @@ void ScriptFontsTest::latinFontsBorrowForOtherScripts() {
     QCOMPARE(testing::DrawingFamilies(QStringLiteral("Ternio"), latinComic).size(), 1);
     QCOMPARE(testing::DrawingFamilies(QString::fromUtf8("Добро пожаловать"), latinComic).size(), 2);
     QCOMPARE(testing::DrawingFamilies(QString::fromUtf8("İğne"), latinComic).size(), 2);
+}
+
+// The Kannada family lends no Latin letter: alone, the name comes from a font fontconfig picks;
+// with its partner, the name is the partner's, but a word of Latin and Kannada letters changes
+// font inside.
+void ScriptFontsTest::aLatinPartnerDrawsWholeWordsOnly() {
+    const QFont paired = MakeFont({Face::Comic, 12.0}, LanguageNamed(QStringLiteral("kn")));
+    QCOMPARE(paired.families().size(), 2);
+    QVERIFY(testing::FontFault(QString::fromUtf8("Ternio ಗೆ ಸ್ವಾಗತ!"), paired).isEmpty());
+    QVERIFY(!testing::FontFault(QString::fromUtf8("Ternioಗೆ ಸ್ವಾಗತ!"), paired).isEmpty());
+    const QFont alone(paired.family());
+    QVERIFY(!testing::FontFault(QString::fromUtf8("Ternio ಗೆ ಸ್ವಾಗತ!"), alone).isEmpty());
 }
 
 QTEST_MAIN(ScriptFontsTest)

@@ -16,6 +16,7 @@
 #include <QTextLayout>
 
 #include "tests/ui/InstalledLanguage.h"
+#include "translations/Languages.h"
 #include "ui/controls/ControlFactory.h"
 #include "ui/desktop/Application.h"
 #include "ui/windows/GameWindowLayout.h"
@@ -142,8 +143,11 @@ void TextOrderTest::initTestCase() {
 
 void TextOrderTest::helpLinesReadInTheirOrder_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"he", "ar", "fa"}) {
-        QTest::newRow(language) << QString::fromLatin1(language);
+    // Every language the table writes right to left: Hebrew, Arabic, Persian and Urdu.
+    for (const Language& language : Languages()) {
+        if (language.direction == Qt::RightToLeft) {
+            QTest::newRow(language.code) << QString::fromLatin1(language.code);
+        }
     }
 }
 

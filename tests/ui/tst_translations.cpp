@@ -65,16 +65,18 @@ constexpr Room kGameRooms[] = {
     // its line starts at 2700 twips (180 px), and it is 8055 twips (537 px) wide.
     {"lblWins", 180, 160, 257, 537, 0},
     // The scoreboard's first row starts at 5640 twips (376 px), below the board's last row of
-    // cells (3900 + 1455 twips, 357 px); the second row starts at 5940 twips (396 px).
-    {"Label2", 376, 357, 396, 77, 0},
-    {"lblGamesPlayed", 376, 357, 396, 37, 0},
-    {"Label4", 376, 357, 396, 65, 0},
-    {"lblGamesLost", 376, 357, 396, 37, 0},
-    // The second row ends at the window's bottom edge (433 px).
-    {"Label3", 396, 396, 433, 77, 0},
-    {"lblGamesWon", 396, 396, 433, 37, 0},
-    {"Label5", 396, 396, 433, 65, 0},
-    {"lblGamesTied", 396, 396, 433, 37, 0},
+    // cells (3900 + 1455 twips, 357 px), and ends at its labels' bottom edge (5640 + 255 twips,
+    // 393 px).
+    {"Label2", 376, 357, 393, 77, 0},
+    {"lblGamesPlayed", 376, 357, 393, 37, 0},
+    {"Label4", 376, 357, 393, 65, 0},
+    {"lblGamesLost", 376, 357, 393, 37, 0},
+    // The second row starts at 5940 twips (396 px); the marks above its letters may rise into
+    // the 3 px of ground above it, and its room ends at the window's bottom edge (433 px).
+    {"Label3", 396, 393, 433, 77, 0},
+    {"lblGamesWon", 396, 393, 433, 37, 0},
+    {"Label5", 396, 393, 433, 65, 0},
+    {"lblGamesTied", 396, 393, 433, 37, 0},
     // The buttons: 1755 x 555 twips (117 x 37 px) at 5640 twips (376 px).
     {"cmdPlayAgain", 376, 376, 413, 117, kFaceMargin},
     {"cmdQuit", 376, 376, 413, 117, kFaceMargin},
@@ -103,15 +105,14 @@ const Room* RoomOf(const QString& control, std::span<const Room> rooms) {
     return found == rooms.end() ? nullptr : &*found;
 }
 
-/// A text drawn in more than one font, or in another than its control's.
+/// A text drawn in another font than its control's (or that font's Latin partner), or with a
+/// word drawn in two.
 QStringList MixedFonts(const QWidget& control, const QString& text) {
-    const QStringList families = testing::DrawingFamilies(text, control.font());
-    const QString wanted = QFontInfo(control.font()).family();
-    if (text.isEmpty() || families == QStringList{wanted}) {
+    const QString fault = testing::FontFault(text, control.font());
+    if (text.isEmpty() || fault.isEmpty()) {
         return {};
     }
-    return {QStringLiteral("%1 \"%2\": drawn in %3 instead of %4 alone")
-                .arg(control.objectName(), text, families.join('+'), wanted)};
+    return {QStringLiteral("%1 \"%2\": %3").arg(control.objectName(), text, fault)};
 }
 
 /// The ink of the text in the control's real font, on a line that starts at lineTop (window

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tests/support/ScreenLayout.h"
 #include "tests/ui/ModalBoxes.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
@@ -24,6 +23,12 @@ namespace {
 bool IsComic(const QWidget& widget) {
     const QString family = QFontInfo(widget.font()).family();
     return family == "Comic Sans MS" || family == "Comic Neue";
+}
+
+// Places and sizes are written in twips, as the window's layout gives them; 15 twips make a
+// pixel.
+QRect Pixels(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
 }
 
 }  // namespace
@@ -43,13 +48,13 @@ class WelcomeWindowTest : public QObject {
 
 void WelcomeWindowTest::followsTheLayout() {
     frmTernioWelcome welcome;
-    QCOMPARE(welcome.size(), testing::WelcomeSize());
+    QCOMPARE(welcome.size(), QSize(5100 / 15, 3690 / 15));
     QCOMPARE(welcome.minimumSize(), welcome.maximumSize());
     QVERIFY(welcome.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(welcome.palette().color(QPalette::Window), QColor(255, 255, 0));
 
     const auto* label = welcome.findChild<QLabel*>("Label1");
-    QCOMPARE(label->geometry(), ToPixels(welcomelayout::kWelcomeLabel.rect));
+    QCOMPARE(label->geometry(), Pixels(120, 180, 4815, 555));
     QCOMPARE(label->text(), QString("Welcome to Ternio!"));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(label->alignment().testFlag(Qt::AlignHCenter));
@@ -57,7 +62,7 @@ void WelcomeWindowTest::followsTheLayout() {
     QCOMPARE(label->font().pointSizeF(), 14.25);
 
     const auto* frame = welcome.findChild<QGroupBox*>("Frame1");
-    QCOMPARE(frame->geometry(), ToPixels(welcomelayout::kFrame.rect));
+    QCOMPARE(frame->geometry(), Pixels(480, 960, 4095, 1095));
     QCOMPARE(frame->title(), QString("Select 'X' or 'O' and click OK"));
     QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(frame->palette().color(QPalette::Window), QColor(255, 255, 0));
@@ -66,10 +71,13 @@ void WelcomeWindowTest::followsTheLayout() {
     const auto* optionX = welcome.findChild<QRadioButton*>("optXorO(0)");
     const auto* optionO = welcome.findChild<QRadioButton*>("optXorO(1)");
     QCOMPARE(optionX->parentWidget(), frame);
-    // Placed within the frame, as the layout gives them.
-    QCOMPARE(optionX->geometry(), ToPixels(welcomelayout::kOptions[0].rect));
-    QCOMPARE(optionO->geometry(), ToPixels(welcomelayout::kOptions[1].rect));
-    QCOMPARE(optionO->mapTo(&welcome, QPoint(0, 0)), testing::OptionRect(1).topLeft());
+    QCOMPARE(optionO->parentWidget(), frame);
+    // Placed within the frame, as the layout gives them, and so in the window at the frame's
+    // place plus their own.
+    QCOMPARE(optionX->geometry(), Pixels(960, 360, 1215, 495));
+    QCOMPARE(optionO->geometry(), Pixels(2160, 360, 1215, 495));
+    QCOMPARE(optionX->mapTo(&welcome, QPoint(0, 0)), QPoint((480 + 960) / 15, (960 + 360) / 15));
+    QCOMPARE(optionO->mapTo(&welcome, QPoint(0, 0)), QPoint((480 + 2160) / 15, (960 + 360) / 15));
     QCOMPARE(optionX->text(), QString("X"));
     QCOMPARE(optionO->text(), QString("O"));
     QVERIFY(optionX->isChecked());
@@ -79,7 +87,7 @@ void WelcomeWindowTest::followsTheLayout() {
     QCOMPARE(optionX->font().pointSizeF(), 12.0);
 
     const auto* ok = welcome.findChild<QPushButton*>("cmdOK");
-    QCOMPARE(ok->geometry(), testing::OkRect());
+    QCOMPARE(ok->geometry(), Pixels(1440, 2520, 2055, 735));
     QCOMPARE(ok->text(), QString("OK"));
     QCOMPARE(ok->palette().color(QPalette::Button), QColor(0, 255, 0));
     QVERIFY(ok->isDefault());
@@ -154,7 +162,7 @@ void WelcomeWindowTest::okFixesTheMarksAndOpensTheGame() {
     QCOMPARE(QString::fromStdString(modTernio::strPlayer), player);
     QCOMPARE(QString::fromStdString(modTernio::strComputer), computer);
     QCOMPARE(boxes.seen.size(), std::size_t{1});
-    QCOMPARE(boxes.seen[0].title, testing::Title(titles::kNewGame));
+    QCOMPARE(boxes.seen[0].title, QString("New Game"));
     QCOMPARE(boxes.seen[0].context, QString("welcome shown, game hidden"));
     frmTernio* game = frmTernioWelcome::GameWindow();
     QVERIFY(game != nullptr);

@@ -4,22 +4,18 @@
 // with XWayland, on a session bus of its own: the session a person has on Plasma's Wayland.
 #pragma once
 
-#include <QProcess>
 #include <QProcessEnvironment>
-#include <QRect>
-#include <QTemporaryDir>
-#include <optional>
+#include <QSize>
+#include <QString>
 
+#include "tests/support/CompositorSession.h"
 #include "tests/support/XSession.h"
 
 namespace ternio::testing {
 
-class KWinSession {
+class KWinSession : public CompositorSession {
   public:
-    explicit KWinSession(const XSession& x) : m_x(x) {}
-    ~KWinSession();
-    KWinSession(const KWinSession&) = delete;
-    KWinSession& operator=(const KWinSession&) = delete;
+    explicit KWinSession(const XSession& x);
 
     /// Starts KWin with an output of the size in logical pixels at the scale. Empty on success,
     /// otherwise what went wrong.
@@ -29,21 +25,7 @@ class KWinSession {
     /// the session's names, and nothing of the outer X server.
     [[nodiscard]] QProcessEnvironment ClientEnvironment() const;
 
-    /// KWin's output on the outer X server, in its pixels (the device pixels).
-    [[nodiscard]] QRect Area() const;
-
-    /// Presses keys (xdotool's names) on KWin's output.
-    void Key(const QString& keys) const;
-
-    [[nodiscard]] QString Log() const;
-
   private:
-    [[nodiscard]] std::optional<QString> Window() const;
-
-    const XSession& m_x;
-    QTemporaryDir m_runtime;
-    QProcess m_bus;
-    QProcess m_kwin;
     QString m_xwayland;
     QString m_xauthority;
 };

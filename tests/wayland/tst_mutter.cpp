@@ -5,19 +5,19 @@
 // window, keeps it at its size when asked to maximise, and closes it after the quit question.
 #include <QtTest>
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/CompositorSession.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/XSession.h"
 #include "tests/wayland/ToplevelLog.h"
 
 using ternio::testing::ColourBounds;
+using ternio::testing::CompositorSession;
 using ternio::testing::ErrorOutput;
-using ternio::testing::FirstLine;
 using ternio::testing::RunningGame;
 using ternio::testing::Stop;
 using ternio::testing::Toplevel;
@@ -32,102 +32,59 @@ const QColor kGameBlue(0, 0, 192);
 
 /// mutter as a nested Wayland compositor without XWayland, on a session bus of its own, shown
 /// in a window on the X session.
-class Mutter {
+class Mutter : public CompositorSession {
   public:
-    explicit Mutter(const XSession& x) : m_x(x) {}
-    ~Mutter() {
-        Stop(m_mutter);
-        Stop(m_bus);
-    }
-    Mutter(const Mutter&) = delete;
-    Mutter& operator=(const Mutter&) = delete;
+    explicit Mutter(const XSession& x)
+        : CompositorSession(x, {.program = QStringLiteral("mutter"),
+                                .package = QStringLiteral("mutter"),
+                                .socket = kSocket,
+                                .outputTitle = QStringLiteral("mutter\""),
+                                .ownBusAndHome = true}) {}
 
     QString Start() {
-        if (!m_runtime.isValid()) {
-            return QStringLiteral("no runtime folder");
-        }
-        QFile::setPermissions(m_runtime.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = m_x.Environment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("HOME"), m_runtime.path());
-        // mutter wants a session bus; one of its own, ended with it.
-        m_bus.setProcessEnvironment(environment);
-        m_bus.setStandardErrorFile(m_runtime.filePath(QStringLiteral("dbus.log")));
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1")});
-        const auto address = FirstLine(m_bus, 10000);
-        if (!address) {
-            return QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
-        }
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
-        m_mutter.setProcessEnvironment(environment);
-        m_mutter.setProcessChannelMode(QProcess::MergedChannels);
-        m_mutter.setStandardOutputFile(m_runtime.filePath(QStringLiteral("mutter.log")));
-        m_mutter.start(
-            QStringLiteral("mutter"),
+        return CompositorSession::Start(
             {QStringLiteral("--nested"), QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
-             QStringLiteral("--wayland-display=") + kSocket});
-        if (!m_mutter.waitForStarted(10000)) {
-            return QStringLiteral("mutter did not start (is the mutter package installed?)");
-        }
-        const bool ready = WaitFor(
-            [this] { return QFile::exists(m_runtime.filePath(kSocket)) && Window().has_value(); },
+             QStringLiteral("--wayland-display=") + kSocket},
             30000);
-        return ready ? QString() : QStringLiteral("mutter did not come up: ") + Log();
     }
 
-    /// The X window that shows mutter's output (xdotool's search by name passes it by).
-    std::optional<QString> Window() const {
-        const auto tree =
-            m_x.Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-        static const QRegularExpression kMutter(QStringLiteral("(0x[0-9a-f]+) \"mutter\""));
-        const auto match = kMutter.match(tree.value_or(QString()));
-        return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
-    }
-
-    void Key(const QString& keys) const {
-        m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
-                                            Window().value_or(QString()), keys});
-    }
-
-    /// The environment of a client of mutter alone: no X display.
+    /// The environment of a client of mutter alone, in a GNOME session.
     QProcessEnvironment ClientEnvironment() const {
-        QProcessEnvironment environment = m_x.Environment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        QProcessEnvironment environment = CompositorSession::ClientEnvironment();
         environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-        if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
-            // Under the sanitizers: the UBSan runtime's own set-up, which Qt's Wayland title
-            // bar brings about, is known by its library only to the slow unwinder.
-            environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                                   QStringLiteral(":fast_unwind_on_malloc=0"));
-        }
         environment.insert(QStringLiteral("LANGUAGE"), QString());
         return environment;
     }
-
-    [[nodiscard]] QRect Area() const {
-        return m_x.ClientRect(Window().value_or(QString())).value_or(QRect());
-    }
-
-    [[nodiscard]] QString Log() const {
-        QFile log(m_runtime.filePath(QStringLiteral("mutter.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
-    }
-
-  private:
-    const XSession& m_x;
-    QTemporaryDir m_runtime;
-    QProcess m_bus;
-    QProcess m_mutter;
 };
+
+/// Starts an X session with mutter on it; empty on success, otherwise what went wrong.
+QString StartSession(XSession& x, Mutter& mutter) {
+    const QString problem = x.Start(QSize(1280, 1024));
+    return problem.isEmpty() ? mutter.Start() : problem;
+}
+
+/// Takes the welcome window's OK and the "New Game" box by Enter, as a person would; empty once
+/// the game window shows, otherwise what did not.
+QString OpenTheGame(const XSession& x, const Mutter& mutter, QRect& window) {
+    const QRect area = mutter.Area();
+    if (!WaitFor(
+            [&] { return ColourBounds(x.Screenshot(), area, QColor(0, 255, 0)).width() > 100; },
+            40000)) {
+        return QStringLiteral("the welcome window's OK did not show");
+    }
+    mutter.Key(QStringLiteral("Return"));  // OK
+    QTest::qWait(1000);
+    mutter.Key(QStringLiteral("Return"));  // the "New Game" box
+    if (!WaitFor([&] {
+            return (window = ColourBounds(x.Screenshot(), area, kGameBlue)).width() > 500;
+        })) {
+        return QStringLiteral("no game window");
+    }
+    QTest::qWait(500);
+    window = ColourBounds(x.Screenshot(), area, kGameBlue);
+    return QString();
+}
 
 }  // namespace
 
@@ -142,27 +99,17 @@ class MutterTest : public QObject {
 
 void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
     XSession x;
-    QString problem = x.Start(QSize(1280, 1024));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     Mutter mutter(x);
-    problem = mutter.Start();
+    QString problem = StartSession(x, mutter);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     RunningGame game(x, mutter.ClientEnvironment(), {}, ErrorOutput::Kept);
     QVERIFY(game.Process().waitForStarted(10000));
     const QRect area = mutter.Area();
     const auto window = [&] { return ColourBounds(x.Screenshot(), area, kGameBlue); };
-    QVERIFY2(
-        WaitFor([&] { return ColourBounds(x.Screenshot(), area, QColor(0, 255, 0)).width() > 100; },
-                40000),
-        "the welcome window's OK did not show");
-    mutter.Key(QStringLiteral("Return"));  // OK
-    QTest::qWait(1000);
-    mutter.Key(QStringLiteral("Return"));  // the "New Game" box
     QRect client;
-    QVERIFY2(WaitFor([&] { return (client = window()).width() > 500; }), "no game window");
-    QTest::qWait(500);
-    client = window();
+    problem = OpenTheGame(x, mutter, client);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QSize size = client.size();
     // The title bar is the strip right above the window's own blue.
     const QPoint titleBar(client.center().x(), client.top() - 15);
@@ -217,10 +164,8 @@ void MutterTest::theGameWindowsTitleBarMovesKeepsItsSizeAndCloses() {
 // launch feedback and lets the window take the focus.
 void MutterTest::theLaunchEndsWithTheFirstWindow() {
     XSession x;
-    QString problem = x.Start(QSize(1280, 1024));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     Mutter mutter(x);
-    problem = mutter.Start();
+    const QString problem = StartSession(x, mutter);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QProcessEnvironment environment = mutter.ClientEnvironment();
     const QString token = QStringLiteral("ternio-launch-4711");
@@ -250,10 +195,8 @@ void MutterTest::theLaunchEndsWithTheFirstWindow() {
 // marks modal through GTK's own protocol, which Qt does not speak.)
 void MutterTest::theBoxesAreDialogsOfTheirWindowsAndTheGameKeepsItsSize() {
     XSession x;
-    QString problem = x.Start(QSize(1280, 1024));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     Mutter mutter(x);
-    problem = mutter.Start();
+    QString problem = StartSession(x, mutter);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTemporaryDir logs;
     QProcessEnvironment environment = mutter.ClientEnvironment();
@@ -265,20 +208,9 @@ void MutterTest::theBoxesAreDialogsOfTheirWindowsAndTheGameKeepsItsSize() {
     game.start(QStringLiteral(TERNIO_EXECUTABLE), {});
     QVERIFY(game.waitForStarted(10000));
     const auto ended = qScopeGuard([&game] { Stop(game); });
-    const QRect area = mutter.Area();
-    QVERIFY2(
-        WaitFor([&] { return ColourBounds(x.Screenshot(), area, QColor(0, 255, 0)).width() > 100; },
-                40000),
-        "the welcome window's OK did not show");
-    mutter.Key(QStringLiteral("Return"));  // OK
-    QTest::qWait(1000);
-    mutter.Key(QStringLiteral("Return"));  // the "New Game" box
     QRect window;
-    QVERIFY2(WaitFor([&] {
-                 return (window = ColourBounds(x.Screenshot(), area, kGameBlue)).width() > 500;
-             }),
-             "no game window");
-    QTest::qWait(500);
+    problem = OpenTheGame(x, mutter, window);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The quit question twice: No keeps the game, Yes ends it.
     mutter.Key(QStringLiteral("ctrl+q"));
     QTest::qWait(1500);

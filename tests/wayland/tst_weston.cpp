@@ -5,11 +5,9 @@
 // the compositor maximising it, and quits with status 0.
 #include <QtTest>
 
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
+#include "tests/support/CompositorSession.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/ScreenLayout.h"
@@ -18,6 +16,7 @@
 using ternio::ToPixels;
 using ternio::testing::CellRect;
 using ternio::testing::ColourBounds;
+using ternio::testing::CompositorSession;
 using ternio::testing::ErrorOutput;
 using ternio::testing::RunningGame;
 using ternio::testing::Stop;
@@ -63,86 +62,32 @@ bool BoxShows(const QImage& image, const QRect& area) {
 }
 
 /// weston with its X11 back end, shown in a window on the X session.
-class Weston {
+class Weston : public CompositorSession {
   public:
-    explicit Weston(const XSession& x) : m_x(x) {}
-    ~Weston() { Stop(m_weston); }
-    Weston(const Weston&) = delete;
-    Weston& operator=(const Weston&) = delete;
+    explicit Weston(const XSession& x)
+        : CompositorSession(x, {.program = QStringLiteral("weston"),
+                                .package = QStringLiteral("weston"),
+                                .socket = kSocket,
+                                .outputTitle = QStringLiteral("Weston Compositor"),
+                                .ownBusAndHome = false}) {}
 
     QString Start() {
-        if (!m_runtime.isValid()) {
-            return QStringLiteral("no runtime folder");
+        if (QString problem = Prepare(); !problem.isEmpty()) {
+            return problem;
         }
-        QFile::setPermissions(m_runtime.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile config(m_runtime.filePath(QStringLiteral("weston.ini")));
+        QFile config(FilePath(QStringLiteral("weston.ini")));
         if (!config.open(QIODevice::WriteOnly)) {
             return QStringLiteral("cannot write weston.ini");
         }
         // Compositor key bindings on Ctrl: the X server's Super key is not weston's.
         config.write("[core]\nidle-time=0\n[shell]\nbinding-modifier=ctrl\npanel-position=none\n");
         config.close();
-        QProcessEnvironment environment = m_x.Environment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        m_weston.setProcessEnvironment(environment);
-        m_weston.setProcessChannelMode(QProcess::MergedChannels);
-        m_weston.setStandardOutputFile(m_runtime.filePath(QStringLiteral("weston.log")));
-        m_weston.start(
-            QStringLiteral("weston"),
+        return CompositorSession::Start(
             {QStringLiteral("--config=") + config.fileName(),
              QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--socket=") + kSocket,
-             QStringLiteral("--width=1024"), QStringLiteral("--height=768")});
-        if (!m_weston.waitForStarted(10000)) {
-            return QStringLiteral("weston did not start (is the weston package installed?)");
-        }
-        const bool ready = WaitFor(
-            [this] { return QFile::exists(m_runtime.filePath(kSocket)) && Window().has_value(); },
+             QStringLiteral("--width=1024"), QStringLiteral("--height=768")},
             20000);
-        return ready ? QString() : QStringLiteral("weston did not come up");
     }
-
-    /// The X window that shows weston's output.
-    std::optional<QString> Window() const {
-        const auto tree =
-            m_x.Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-        static const QRegularExpression kWeston(
-            QStringLiteral("(0x[0-9a-f]+) \"Weston Compositor"));
-        const auto match = kWeston.match(tree.value_or(QString()));
-        return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
-    }
-
-    void Key(const QString& keys) const {
-        m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
-                                            Window().value_or(QString()), keys});
-    }
-
-    /// The environment of a client of weston alone: no X display.
-    QProcessEnvironment ClientEnvironment() const {
-        QProcessEnvironment environment = m_x.Environment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-        if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
-            // Under the sanitizers: the UBSan runtime's own set-up, which Qt's Wayland title
-            // bar brings about, is known by its library only to the slow unwinder.
-            environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                                   QStringLiteral(":fast_unwind_on_malloc=0"));
-        }
-        return environment;
-    }
-
-    [[nodiscard]] QRect Area() const {
-        return m_x.ClientRect(Window().value_or(QString())).value_or(QRect());
-    }
-
-  private:
-    const XSession& m_x;
-    QTemporaryDir m_runtime;
-    QProcess m_weston;
 };
 
 }  // namespace

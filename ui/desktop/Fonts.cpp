@@ -220,6 +220,12 @@ QFont::Weight WeightOf(FontWeight weight, bool bold) {
 
 QFont MakeFont(const FontStyle& entry, const Language& language) {
     QFont font(FamilyOf(entry, language));
+    // A family without Latin letters takes the Latin words from its partner, word by word,
+    // rather than from whatever font fontconfig would lend each letter.
+    if (const char* latin = FaceOf(entry, language).latin;
+        latin != nullptr && Installed().contains(QLatin1String(latin))) {
+        font.setFamilies({font.family(), QString::fromLatin1(latin)});
+    }
     font.setPointSizeF(entry.points);
     font.setWeight(WeightOf(FaceOf(entry, language).weight, entry.bold));
     return font;

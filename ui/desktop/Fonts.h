@@ -7,7 +7,7 @@
 #include <QFont>
 
 #include "translations/Languages.h"
-#include "ui/controls/ControlLayout.h"
+#include "ui/desktop/FontStyle.h"
 
 namespace ternio {
 

@@ -46,13 +46,14 @@ class QuitKeyByPlace final : public QObject {
 
 }  // namespace
 
-void InstallDesktopKeys(QWidget& window, const std::function<void()>& quit) {
+void InstallDesktopKeys(QWidget& window, MessageBoxPresenter& boxes,
+                        const std::function<void()>& quit) {
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), &window), &QShortcut::activated,
-                     &window, [&window] {
+                     &window, [&window, &boxes] {
                          // One box at a time: a key that reaches the window under a box opens
                          // no second one.
                          if (!IsBoxOpenOver(window)) {
-                             ShowHowToPlay(window);
+                             ShowHowToPlay(window, boxes);
                          }
                      });
     if (quit) {

@@ -9,9 +9,13 @@ class QWidget;
 
 namespace ternio {
 
-/// F1 in the window opens the How to Play box; when quit is given, Ctrl+Q calls it, the same
+class MessageBoxPresenter;
+
+/// F1 in the window opens the How to Play box through the window's presenter, which must outlive
+/// the window; when quit is given, Ctrl+Q calls it, the same
 /// handler as the Quit button, and so does Ctrl with the Q key's place in a layout that has no
 /// Latin Q (see IsQuitKeyByPlace).
-void InstallDesktopKeys(QWidget& window, const std::function<void()>& quit = {});
+void InstallDesktopKeys(QWidget& window, MessageBoxPresenter& boxes,
+                        const std::function<void()>& quit = {});
 
 }  // namespace ternio

@@ -2,20 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/HowToPlayBox.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QKeySequence>
-#include <QLabel>
-#include <QMessageBox>
-#include <QSpacerItem>
 #include <QStringList>
 
 #include "ui/controls/ControlFactory.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/GameWindowLayout.h"
-#include "ui/windows/KeepOnScreen.h"
 #include "ui/windows/KeyNames.h"
 
 namespace ternio {
@@ -102,36 +96,6 @@ QString AsItIs(const QString& text) {
     return text;
 }
 
-// The box sets its text in from the left by a fixed space where it has no icon, as a column of
-// its own: the text would stand further from the left edge than from the right.
-void EvenMargins(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (grid == nullptr || text == nullptr) {
-        return;
-    }
-    const int textIndex = grid->indexOf(text);
-    int textRow = 0;
-    int textColumn = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-    grid->getItemPosition(textIndex, &textRow, &textColumn, &rowSpan, &columnSpan);
-    for (int index = 0; index < grid->count(); ++index) {
-        int row = 0;
-        int column = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        if (QSpacerItem* indent = grid->itemAt(index)->spacerItem();
-            indent != nullptr && row == textRow && column < textColumn) {
-            indent->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-        }
-    }
-    // The text's column takes whatever width the box has beyond what its parts ask for.
-    grid->setColumnStretch(textColumn, 1);
-    text->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(0);
-    grid->invalidate();
-}
-
 }  // namespace
 
 QString HowToPlayTitle() {
@@ -168,32 +132,18 @@ QString ConfiguredHomepage() {
     return QStringLiteral(TERNIO_HOMEPAGE_URL);
 }
 
-void ShowHowToPlay(QWidget& window) {
+HelpBoxRequest HowToPlayRequest(const QWidget& window) {
     const QString homepage = ConfiguredHomepage();
     const Language& language = LanguageOf(window.locale());
-    QMessageBox box(QMessageBox::NoIcon, HowToPlayTitle(),
-                    HowToPlayRichText(homepage, language, window.layoutDirection()),
-                    QMessageBox::Ok, &window);
-    box.setTextFormat(Qt::RichText);
-    box.setWindowModality(Qt::ApplicationModal);
-    EvenMargins(box);
-    // Read as a whole: the box is named by its title and described by its text, which a screen
-    // reader hears without the marks that order it on the screen.
-    const QString spoken = HowToPlayText(homepage, language);
-    box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(spoken);
-    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        text->setAccessibleName(spoken);
-    }
-    KeepOnScreen(box);
+    return {HowToPlayTitle(), HowToPlayRichText(homepage, language, window.layoutDirection()),
+            HowToPlayText(homepage, language), AboutTitle()};
+}
+
+void ShowHowToPlay(QWidget& window, MessageBoxPresenter& boxes) {
+    const HelpBoxRequest request = HowToPlayRequest(window);
     const ShowingBox showing;
     // The way to the About box: it opens once the help box has closed.
-    QAbstractButton* about = box.addButton(AboutTitle(), QMessageBox::ActionRole);
-    // Enter and Escape still close the box, as when OK was its only button.
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
-    if (box.clickedButton() == about) {
+    if (boxes.ShowHelp(window, request) == HelpBoxAnswer::About) {
         ShowAbout(window);
     }
 }

@@ -7,6 +7,7 @@
 #include <Qt>
 
 #include "translations/Languages.h"
+#include "ui/windows/MessageBoxPresenter.h"
 
 class QWidget;
 
@@ -29,7 +30,11 @@ namespace ternio {
 /// The program's home page as the build was configured; empty when it has none.
 [[nodiscard]] QString ConfiguredHomepage();
 
-/// Shows the box over the window, modal, until the person closes it; in the window's language.
-void ShowHowToPlay(QWidget& window);
+/// The box as the window shows it: in the window's language and direction.
+[[nodiscard]] HelpBoxRequest HowToPlayRequest(const QWidget& window);
+
+/// Shows the box over the window through the window's presenter, modal, until the person closes
+/// it; then the About box, when that is what the person asked for.
+void ShowHowToPlay(QWidget& window, MessageBoxPresenter& boxes);
 
 }  // namespace ternio

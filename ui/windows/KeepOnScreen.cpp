@@ -45,21 +45,31 @@ class ScreenWatch final : public QObject {
 
     void Check() {
         m_checkPending = false;
-        if (m_window == nullptr || !m_window->isVisible() || m_window->screen() == nullptr) {
+        if (m_window == nullptr) {
             return;
         }
-        const QRect room = m_window->screen()->availableGeometry();
-        const QRect frame = m_window->frameGeometry();
-        if (FitsInRoom(frame, room)) {
-            return;
+        WindowOnScreen seen{.visible = m_window->isVisible(),
+                            .frame = m_window->frameGeometry(),
+                            .room = std::nullopt,
+                            .ownerFrame = std::nullopt};
+        if (const QScreen* screen = m_window->screen(); screen != nullptr) {
+            seen.room = screen->availableGeometry();
         }
-        const QWidget* owner = m_window->parentWidget();
-        if (owner == nullptr) {
-            modTernio::CenterForm(*m_window);
-            return;
+        if (const QWidget* owner = m_window->parentWidget(); owner != nullptr) {
+            seen.ownerFrame = owner->window()->frameGeometry();
         }
-        // A window moves by its frame's top left corner, as CenterForm moves it.
-        m_window->move(PlaceOverOwner(owner->window()->frameGeometry(), frame.size(), room));
+        const Refit refit = RefitAfterScreenChange(seen);
+        switch (refit.move) {
+            case Refit::Move::Stay:
+                return;
+            case Refit::Move::Centre:
+                modTernio::CenterForm(*m_window);
+                return;
+            case Refit::Move::OverOwner:
+                // A window moves by its frame's top left corner, as CenterForm moves it.
+                m_window->move(refit.to);
+                return;
+        }
     }
 
     QPointer<QWidget> m_window;

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/MessageBoxPresenter.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include "ui/windows/KeepOnScreen.h"
@@ -27,6 +30,36 @@ void MakeRoomForTitle(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The box sets its text in from the left by a fixed space where it has no icon, as a column of
+// its own: the text would stand further from the left edge than from the right.
+void EvenMargins(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || text == nullptr) {
+        return;
+    }
+    const int textIndex = grid->indexOf(text);
+    int textRow = 0;
+    int textColumn = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(textIndex, &textRow, &textColumn, &rowSpan, &columnSpan);
+    for (int index = 0; index < grid->count(); ++index) {
+        int row = 0;
+        int column = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (QSpacerItem* indent = grid->itemAt(index)->spacerItem();
+            indent != nullptr && row == textRow && column < textColumn) {
+            indent->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+    }
+    // The text's column takes whatever width the box has beyond what its parts ask for.
+    grid->setColumnStretch(textColumn, 1);
+    text->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->invalidate();
+}
+
 }  // namespace
 
 MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRequest& request) {
@@ -47,6 +80,28 @@ MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRe
     }
     // Escape or the close box on a Yes/No box count as No: nothing is lost by staying.
     return pressed == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
+}
+
+HelpBoxAnswer QtMessageBoxPresenter::ShowHelp(QWidget& parent, const HelpBoxRequest& request) {
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.shownText, QMessageBox::Ok,
+                    &parent);
+    box.setTextFormat(Qt::RichText);
+    box.setWindowModality(Qt::ApplicationModal);
+    EvenMargins(box);
+    // Read as a whole: the box is named by its title and described by its text, which a screen
+    // reader hears without the marks that order it on the screen.
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(request.spokenText);
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setAccessibleName(request.spokenText);
+    }
+    KeepOnScreen(box);
+    QAbstractButton* about = box.addButton(request.aboutButton, QMessageBox::ActionRole);
+    // Enter and Escape still close the box, as when OK was its only button.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == about ? HelpBoxAnswer::About : HelpBoxAnswer::Ok;
 }
 
 }  // namespace ternio

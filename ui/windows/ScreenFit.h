@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// Whether a window still fits its screen, and where a box goes when it does not.
+// Whether a window still fits its screen, and where it goes when it does not.
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include <QPoint>
 #include <QRect>
@@ -26,6 +27,40 @@ namespace ternio {
     left = std::max(std::min(left, room.x() + room.width() - box.width()), room.x());
     top = std::max(std::min(top, room.y() + room.height() - box.height()), room.y());
     return {left, top};
+}
+
+/// A window as a screen change has left it.
+struct WindowOnScreen {
+    bool visible = false;
+    QRect frame;                      ///< its frame, in the desktop's coordinates
+    std::optional<QRect> room;        ///< the room of the screen it is on now; none without one
+    std::optional<QRect> ownerFrame;  ///< its owner's window's frame, for a box that has one
+};
+
+/// What becomes of a window after a screen change.
+struct Refit {
+    enum class Move {
+        Stay,       ///< it still fits, or there is nothing to place it on
+        Centre,     ///< a top-level window, placed again as it was first placed
+        OverOwner,  ///< a box, its frame's top left corner moved to `to`
+    };
+    Move move = Move::Stay;
+    QPoint to;
+
+    friend bool operator==(const Refit&, const Refit&) = default;
+};
+
+/// A hidden window, or one that has no screen left, stays; one that still fits stays where the
+/// person left it; otherwise a box goes over its owner and a window is centred again.
+[[nodiscard]] inline Refit RefitAfterScreenChange(const WindowOnScreen& window) {
+    if (!window.visible || !window.room || FitsInRoom(window.frame, *window.room)) {
+        return {};
+    }
+    if (!window.ownerFrame) {
+        return {.move = Refit::Move::Centre, .to = {}};
+    }
+    return {.move = Refit::Move::OverOwner,
+            .to = PlaceOverOwner(*window.ownerFrame, window.frame.size(), *window.room)};
 }
 
 }  // namespace ternio

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/frmTernio.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,8 +13,6 @@
 #include <utility>
 
 #include "game/ClockSeededDraw.h"
-#include "game/GameTexts.h"
-#include "ui/access/Announcer.h"
 #include "ui/controls/CellLabel.h"
 #include "ui/controls/ControlFactory.h"
 #include "ui/controls/Mirroring.h"
@@ -27,7 +23,6 @@
 #include "ui/windows/DesktopKeys.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/KeepOnScreen.h"
-#include "ui/windows/KeyNames.h"
 #include "ui/windows/KeyPositions.h"
 #include "ui/windows/ScreenPlaces.h"
 #include "ui/windows/WindowTitles.h"
@@ -76,7 +71,9 @@ frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
       m_language(language),
       m_draw(OrClockDraw(std::move(draw))),
       m_boxes(OrQtBoxes(std::move(boxes))),
-      m_game(*this, marks, *m_draw, *this),
+      m_narrator(*this, m_language,
+                 [this] { return QKeySequence::mnemonic(cmdPlayAgain->text()); }),
+      m_game(*this, marks, *m_draw, m_narrator),
       m_opponent(*this, marks, m_game) {
     Q_ASSERT(!marks.player.empty() && !marks.computer.empty());
     m_game.SetComputerPlayer(m_opponent);
@@ -88,7 +85,7 @@ frmTernio::frmTernio(MarkRefs marks, std::unique_ptr<FirstMoverDraw> draw,
     SetColour(*this, QPalette::Window, gamelayout::kBackground);
     setAutoFillBackground(true);
     CreateControls();
-    InstallDesktopKeys(*this, [this] { cmdQuit_Click(); });
+    InstallDesktopKeys(*this, *m_boxes, [this] { cmdQuit_Click(); });
     KeepNormalSizeOnWayland(*this);
     KeepOnScreen(*this);
 }
@@ -127,11 +124,6 @@ void frmTernio::CreateControls() {
     banner->setAttribute(Qt::WA_TransparentForMouseEvents);
     banner->hide();
     m_labels.at(static_cast<std::size_t>(LabelId::Wins)) = banner;
-    // It takes no room: it is heard, not seen, and a screen reader's review of the window
-    // passes over it.
-    announcer = new Announcer(this);
-    announcer->setGeometry(0, 0, 0, 0);
-    announcer->lower();
 
     for (const gamelayout::ScoreRow& row : gamelayout::kScoreboard) {
         QLabel* caption = CreateLabel(this, row.caption);
@@ -177,30 +169,24 @@ MessageBoxAnswer frmTernio::ShowBox(const MessageBoxRequest& request) {
 }
 
 void frmTernio::closeEvent(QCloseEvent* event) {
-    // The window goes only after a Yes, and never while a box of its own is open: the box
-    // belongs to it, and is still being shown.
-    if (m_quitConfirmed && !BoxIsOpen()) {
-        event->accept();
-        return;
-    }
-    // Only a Yes ends the game. The question is asked once this close has been turned down,
-    // never inside it: while a close is under way the toolkit takes every further close request
-    // as granted. Requests that come while the question is pending or open are folded into it.
-    event->ignore();
-    if (BoxIsOpen()) {
-        return;
-    }
-    if (!m_quitQuestionPending) {
-        m_quitQuestionPending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                // Unless the question it asked for has been answered meanwhile.
-                if (m_quitQuestionPending) {
-                    cmdQuit_Click();
-                }
-            },
-            Qt::QueuedConnection);
+    switch (m_quitQuestion.CloseRequested(BoxIsOpen())) {
+        case QuitQuestion::CloseRequest::Grant:
+            event->accept();
+            return;
+        case QuitQuestion::CloseRequest::Refuse:
+            event->ignore();
+            return;
+        case QuitQuestion::CloseRequest::RefuseAndAskLater:
+            event->ignore();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_quitQuestion.AskLaterStillWanted()) {
+                        cmdQuit_Click();
+                    }
+                },
+                Qt::QueuedConnection);
+            return;
     }
 }
 
@@ -218,19 +204,8 @@ void frmTernio::lblBox_Click(int Index) {
     if (BoxIsOpen()) {
         return;
     }
-    const auto cell = static_cast<CellIndex>(Index);
-    // The rules ignore these presses; a screen reader's user hears why nothing changed.
-    if (m_game.IsGameOver()) {
-        const QKeySequence playAgain = QKeySequence::mnemonic(cmdPlayAgain->text());
-        //: Said when a key is pressed on the board of a finished game; %1 is the key that
-        //: presses Play Again, such as "Alt+P". Heard, never shown.
-        Narrate(
-            tr("The game is over. Press %1 to play again.").arg(KeyName(playAgain, m_language)));
-    } else if (!CellText(cell).empty()) {
-        Narrate(TakenSentence(PlaceOf(Index)));
-    }
-    m_game.lblBox_Click(cell);
-    SpeakNarration();
+    m_game.lblBox_Click(static_cast<CellIndex>(Index));
+    m_narrator.Speak();
 }
 
 void frmTernio::cmdPlayAgain_Click() {
@@ -238,55 +213,23 @@ void frmTernio::cmdPlayAgain_Click() {
         return;
     }
     m_game.cmdPlayAgain_Click();
-    SpeakNarration();
+    m_narrator.Speak();
 }
 
 void frmTernio::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_shownBefore) {
-        return;
-    }
-    m_shownBefore = true;
-    // The first game started before the window appeared; its opening move is told now.
-    //: Said when the game window appears, for players who cannot see the board: the digit
-    //: keys play the cells in reading order. Heard, never shown.
-    m_narration.prepend(tr("Press 1 to 9 to play a cell, row by row from the top left."));
-    SpeakNarration();
-}
-
-void frmTernio::Narrate(const QString& phrase) {
-    m_narration.append(phrase);
-}
-
-void frmTernio::SpeakNarration() {
-    if (!isVisible()) {
-        return;
-    }
-    if (!m_narration.isEmpty()) {
-        announcer->Announce(m_narration.join(QLatin1Char(' ')));
-        m_narration.clear();
-    }
-}
-
-QString frmTernio::ScoreSummary() const {
-    //: Said after the result of a game: the four scores.
-    return tr("Played %1, won %2, lost %3, tied %4.")
-        .arg(Label(LabelId::GamesPlayed)->text(), Label(LabelId::GamesWon)->text(),
-             Label(LabelId::GamesLost)->text(), Label(LabelId::GamesTied)->text());
+    m_narrator.WindowShown();
 }
 
 void frmTernio::cmdQuit_Click() {
-    // The question comes before the close, not inside it (see closeEvent), and never over
+    // The question comes before the close, not inside it (see QuitQuestion), and never over
     // another box.
-    if (BoxIsOpen()) {
-        m_quitQuestionPending = false;
+    if (!m_quitQuestion.QuitPressed(BoxIsOpen())) {
         return;
     }
     std::int16_t cancel = 0;
     Form_Unload(cancel);
-    m_quitQuestionPending = false;
-    if (cancel == 0) {
-        m_quitConfirmed = true;
+    if (m_quitQuestion.Answered(cancel == 0)) {
         close();
     }
 }
@@ -370,23 +313,6 @@ void frmTernio::SetTimerEnabled(TimerId timer, bool enabled) {
 
 MessageBoxAnswer frmTernio::ShowMessageBox(const MessageBoxRequest& request) {
     return ShowBox(request);
-}
-
-void frmTernio::GameStarted(Opener /*opener*/) {
-    // The box that opens the game says who moves first; the last game's result is over.
-    announcer->Withdraw();
-}
-
-void frmTernio::MarkPlaced(CellIndex cell, std::string_view mark) {
-    Narrate(MoveSentence(PlaceOf(cell),
-                         QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()))));
-}
-
-void frmTernio::GameEnded(GameResult result, LineIndex /*line*/) {
-    // Told once, with the scores, after the move that ended the game; the flashing banner
-    // shows it but never says it again.
-    Narrate(QCoreApplication::translate("Game", texts::BannerFor(result)) + QLatin1Char(' ') +
-            ScoreSummary());
 }
 
 }  // namespace ternio

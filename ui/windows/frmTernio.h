@@ -10,12 +10,13 @@
 #include <memory>
 
 #include "game/GameControls.h"
-#include "game/GameEvents.h"
 #include "game/Marks.h"
 #include "game/TernioGame.h"
 #include "opponent/ComputerOpponent.h"
 #include "translations/Languages.h"
+#include "ui/windows/GameNarrator.h"
 #include "ui/windows/MessageBoxPresenter.h"
+#include "ui/windows/QuitQuestion.h"
 #include "ui/windows/modTernio.h"
 
 class QLabel;
@@ -24,12 +25,12 @@ class QPushButton;
 namespace ternio {
 
 class CellLabel;
-class Announcer;
 class WinLineOverlay;
 
 /// Its controls are the game state: the rules read and write them through GameControls. What
-/// happens in the game reaches it through GameEvents, which it tells screen readers.
-class frmTernio final : public QWidget, private GameControls, private GameEvents {
+/// happens in the game goes to its narrator, which tells screen readers; whether it may close
+/// is its quit question's to decide.
+class frmTernio final : public QWidget, private GameControls {
     Q_OBJECT
 
   public:
@@ -75,12 +76,6 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
     /// The cell's place on the screen, which its spoken name says.
     int PlaceOf(int cell) const;
 
-    /// Notes what a screen reader should hear of the event being handled.
-    void Narrate(const QString& phrase);
-    /// Speaks what was noted; once the window is on screen, for until then nobody can hear it.
-    void SpeakNarration();
-    /// What the scoreboard says: "Played 3, won 1, lost 1, tied 1."
-    QString ScoreSummary() const;
     QLabel* Label(LabelId label) const;
     QPushButton* Button(ButtonId button) const;
     QTimer& Timer(TimerId timer);
@@ -96,29 +91,20 @@ class frmTernio final : public QWidget, private GameControls, private GameEvents
     void SetTimerEnabled(TimerId timer, bool enabled) override;
     MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override;
 
-    // GameEvents
-    void GameStarted(Opener opener) override;
-    void MarkPlaced(CellIndex cell, std::string_view mark) override;
-    void GameEnded(GameResult result, LineIndex line) override;
-
     std::array<CellLabel*, kCellCount> lblBox{};
     WinLineOverlay* linWin = nullptr;
     /// The banner lblWins and the scoreboard's value labels, indexed by LabelId.
     std::array<QLabel*, kLabelCount> m_labels{};
-    Announcer* announcer = nullptr;
     QPushButton* cmdPlayAgain = nullptr;
     QPushButton* cmdQuit = nullptr;
     QTimer tmrFlash{this};
 
-    QStringList m_narration;
-    bool m_shownBefore = false;
-    /// The quit question: asked for by a close request, answered Yes.
-    bool m_quitQuestionPending = false;
-    bool m_quitConfirmed = false;
+    QuitQuestion m_quitQuestion;
 
     const Language& m_language;
     std::unique_ptr<FirstMoverDraw> m_draw;
     std::unique_ptr<MessageBoxPresenter> m_boxes;
+    GameNarrator m_narrator;
     TernioGame m_game;
     ComputerOpponent m_opponent;
 };

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <memory>
+#include <utility>
 
 #include "game/Marks.h"
 #include "ui/controls/ControlFactory.h"
@@ -33,8 +35,11 @@ QPointer<frmTernio>& GameWindowInstance() {
 
 }  // namespace
 
-frmTernioWelcome::frmTernioWelcome(const Language& language, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_language(language) {
+frmTernioWelcome::frmTernioWelcome(const Language& language, QWidget* parent,
+                                   std::unique_ptr<MessageBoxPresenter> boxes)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_language(language),
+      m_boxes(boxes ? std::move(boxes) : std::make_unique<QtMessageBoxPresenter>()) {
     using namespace welcomelayout;
     setObjectName(QStringLiteral("frmTernioWelcome"));
     // The controls take their language, and so their fonts, from the window.
@@ -46,7 +51,7 @@ frmTernioWelcome::frmTernioWelcome(const Language& language, QWidget* parent)
     KeepNormalSizeOnWayland(*this);
     KeepOnScreen(*this);
     // Ctrl+Q, as in every window, and Escape leave at once: no game has begun, nothing is lost.
-    InstallDesktopKeys(*this, [this] { close(); });
+    InstallDesktopKeys(*this, *m_boxes, [this] { close(); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     // Every control has a font of its own. The window's is the frame's, which the frame measures

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "translations/Languages.h"
+#include "ui/windows/MessageBoxPresenter.h"
 #include "ui/windows/WelcomeWindowLayout.h"
 
 class QPushButton;
@@ -20,8 +22,10 @@ class frmTernioWelcome final : public QWidget {
     Q_OBJECT
 
   public:
-    /// The language is the one the texts are in; the game window gets it too.
-    explicit frmTernioWelcome(const Language& language = English(), QWidget* parent = nullptr);
+    /// The language is the one the texts are in; the game window gets it too. The presenter
+    /// shows the window's help box; by default as a QMessageBox dialog.
+    explicit frmTernioWelcome(const Language& language = English(), QWidget* parent = nullptr,
+                              std::unique_ptr<MessageBoxPresenter> boxes = nullptr);
 
     /// Runs once before the window is first shown: centres it.
     void Form_Load();
@@ -39,6 +43,7 @@ class frmTernioWelcome final : public QWidget {
     std::array<QRadioButton*, welcomelayout::kOptions.size()> optXorO{};
     QPushButton* cmdOK = nullptr;
     const Language& m_language;
+    std::unique_ptr<MessageBoxPresenter> m_boxes;
 };
 
 }  // namespace ternio
