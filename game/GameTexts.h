@@ -12,16 +12,16 @@
 
 namespace ternio::texts {
 
-//: The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point
-//: font, and said by screen readers with the scores. Loud, in capitals where the language has
+//: The result banner when the person won, on one line across the board in the banner's heavy
+//: face, and said by screen readers with the scores. Loud, in capitals where the language has
 //: them. The space before "!!!" belongs to this English text alone, not to any language's
 //: typography.
 inline constexpr const char* kYouWin = TERNIO_TRANSLATE_NOOP("Game", "YOU WIN !!!");
-//: The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said
-//: by screen readers. The space before "!!!" belongs to this English text alone.
+//: The result banner when the computer won, on one line across the board in the banner's heavy
+//: face, and said by screen readers. The space before "!!!" belongs to this English text alone.
 inline constexpr const char* kYouLose = TERNIO_TRANSLATE_NOOP("Game", "YOU LOSE !!!");
-//: The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font,
-//: and said by screen readers. The space before "!!!" belongs to this English text alone.
+//: The result banner of a full board without a line, on one line across the board in the
+//: banner's heavy face, and said by screen readers. The space before "!!!" belongs to this English text alone.
 inline constexpr const char* kTie = TERNIO_TRANSLATE_NOOP("Game", "IT'S A TIE !!!");
 
 /// The banner that tells a result.

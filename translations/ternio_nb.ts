@@ -287,17 +287,17 @@
     </message>
     <message>
         <source>YOU WIN !!!</source>
-        <extracomment>The result banner when the person won, across the board: 537 pixels in a heavy 27.75-point font, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
+        <extracomment>The result banner when the person won, on one line across the board in the banner&apos;s heavy face, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
         <translation>DU VANT!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
-        <extracomment>The result banner when the computer won: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
+        <extracomment>The result banner when the computer won, on one line across the board in the banner&apos;s heavy face, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
         <translation>DU TAPTE!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
-        <extracomment>The result banner of a full board without a line: 537 pixels in a heavy 27.75-point font, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
+        <extracomment>The result banner of a full board without a line, on one line across the board in the banner&apos;s heavy face, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
         <translation>UAVGJORT!!!</translation>
     </message>
     <message>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
-        <extracomment>Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
+        <extracomment>Caption of the frame around the choice of mark, on one line in a 9.75-point font and short of the frame&apos;s width, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
         <translation>Velg «X» eller «O» og klikk på OK</translation>
     </message>
     <message>

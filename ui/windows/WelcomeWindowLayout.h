@@ -31,8 +31,8 @@ inline constexpr LabelLayout kWelcomeLabel{
 inline constexpr FrameLayout kFrame{
     .name = "Frame1",
     .rect = {480, 960, 4095, 1095},
-    //: Caption of the frame around the choice of mark: 253 pixels in a 9.75-point font, so
-    //: that the frame's corners show at both ends. The marks X and O stay.
+    //: Caption of the frame around the choice of mark, on one line in a 9.75-point font and
+    //: short of the frame's width, so that the frame's corners show at both ends. The marks X and O stay.
     .title = QT_TRANSLATE_NOOP("Layout", "Select 'X' or 'O' and click OK"),
     .background = kYellow,
     .textColour = kBlue,

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 #include "ui/windows/frmTernioWelcome.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,8 +95,12 @@ void frmTernioWelcome::DescribeChoice() {
     //: The welcome window as a screen reader describes it: the frame's caption as a sentence,
     //: then the mark that is selected (%1: X or O as the screen reader says it, see "Cells").
     //: Say the marks of the first sentence as that text says them. Heard, never shown.
+    // The context is named outright: lupdate misreads the constructor above and would file a
+    // tr() of this class without its namespace, where no translation is looked up.
     setAccessibleDescription(
-        tr("Select 'X' or 'O' and click OK. %1 is selected.").arg(SpokenMark(chosen)));
+        QCoreApplication::translate("ternio::frmTernioWelcome",
+                                    "Select 'X' or 'O' and click OK. %1 is selected.")
+            .arg(SpokenMark(chosen)));
 }
 
 void frmTernioWelcome::Form_Load() {
