@@ -6,7 +6,7 @@
     <message>
         <source>translator-credits</source>
         <extracomment>Who translated the game into this language, as the About box names them, one line. Give the translators&apos; own names or, for the translations made with the game, &quot;The Ternio developers&quot; in your language; never a team that did not translate it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penerjemah: para pengembang Ternio</translation>
     </message>
 </context>
 <context>
@@ -14,192 +14,192 @@
     <message>
         <source>Top left, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiri atas, %1</translation>
     </message>
     <message>
         <source>Top, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah atas, %1</translation>
     </message>
     <message>
         <source>Top right, %1</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanan atas, %1</translation>
     </message>
     <message>
         <source>Left, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiri tengah, %1</translation>
     </message>
     <message>
         <source>Centre, %1</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah, %1</translation>
     </message>
     <message>
         <source>Right, %1</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanan tengah, %1</translation>
     </message>
     <message>
         <source>Bottom left, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiri bawah, %1</translation>
     </message>
     <message>
         <source>Bottom, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah bawah, %1</translation>
     </message>
     <message>
         <source>Bottom right, %1</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, holding a mark: %1 is X or O. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanan bawah, %1</translation>
     </message>
     <message>
         <source>Top left, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiri atas, kosong</translation>
     </message>
     <message>
         <source>Top, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah atas, kosong</translation>
     </message>
     <message>
         <source>Top right, empty</source>
         <extracomment>A cell as a screen reader names it, the top row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanan atas, kosong</translation>
     </message>
     <message>
         <source>Left, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiri tengah, kosong</translation>
     </message>
     <message>
         <source>Centre, empty</source>
         <extracomment>A cell as a screen reader names it, the middle cell of the board, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah, kosong</translation>
     </message>
     <message>
         <source>Right, empty</source>
         <extracomment>A cell as a screen reader names it, the middle row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanan tengah, kosong</translation>
     </message>
     <message>
         <source>Bottom left, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s left cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiri bawah, kosong</translation>
     </message>
     <message>
         <source>Bottom, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s middle cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah bawah, kosong</translation>
     </message>
     <message>
         <source>Bottom right, empty</source>
         <extracomment>A cell as a screen reader names it, the bottom row&apos;s right cell, while it is free. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanan bawah, kosong</translation>
     </message>
     <message>
         <source>%1 top left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di kiri atas.</translation>
     </message>
     <message>
         <source>%1 top.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di tengah atas.</translation>
     </message>
     <message>
         <source>%1 top right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the top row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di kanan atas.</translation>
     </message>
     <message>
         <source>%1 left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di kiri tengah.</translation>
     </message>
     <message>
         <source>%1 centre.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle cell of the board. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di tengah.</translation>
     </message>
     <message>
         <source>%1 right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the middle row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di kanan tengah.</translation>
     </message>
     <message>
         <source>%1 bottom left.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s left cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di kiri bawah.</translation>
     </message>
     <message>
         <source>%1 bottom.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s middle cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di tengah bawah.</translation>
     </message>
     <message>
         <source>%1 bottom right.</source>
         <extracomment>A move as a screen reader says it: %1 (X or O) has been played in the bottom row&apos;s right cell. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di kanan bawah.</translation>
     </message>
     <message>
         <source>Top left is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak kiri atas sudah terisi.</translation>
     </message>
     <message>
         <source>Top is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak tengah atas sudah terisi.</translation>
     </message>
     <message>
         <source>Top right is taken.</source>
         <extracomment>Said when a key or a click chooses the top row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak kanan atas sudah terisi.</translation>
     </message>
     <message>
         <source>Left is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak kiri tengah sudah terisi.</translation>
     </message>
     <message>
         <source>Centre is taken.</source>
         <extracomment>Said when a key or a click chooses the middle cell of the board, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak tengah sudah terisi.</translation>
     </message>
     <message>
         <source>Right is taken.</source>
         <extracomment>Said when a key or a click chooses the middle row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak kanan tengah sudah terisi.</translation>
     </message>
     <message>
         <source>Bottom left is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s left cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak kiri bawah sudah terisi.</translation>
     </message>
     <message>
         <source>Bottom is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s middle cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak tengah bawah sudah terisi.</translation>
     </message>
     <message>
         <source>Bottom right is taken.</source>
         <extracomment>Said when a key or a click chooses the bottom row&apos;s right cell, which already holds a mark. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kotak kanan bawah sudah terisi.</translation>
     </message>
     <message>
         <source>X</source>
         <extracomment>The mark X as a screen reader says it in a sentence: in a cell&apos;s name (&quot;Top left, %1&quot;), in a move (&quot;%1 top left.&quot;) and in the welcome&apos;s choice (&quot;%1 is selected.&quot;). The screen shows X whatever this says. Write what your language&apos;s voice should say: the letter, where the voice reads it as the letter, or the mark&apos;s name (a Russian &quot;крестик&quot;). Listen to the sentences: espeak-ng -v &lt;language&gt; &quot;…&quot; says them, espeak-ng -v &lt;language&gt; -x &quot;…&quot; prints what it says. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>O</source>
         <extracomment>The mark O as a screen reader says it in a sentence, as for X above: the screen shows O whatever this says. A voice may read a sentence-initial &quot;O&quot; as a word (the Portuguese article is heard &quot;u&quot;); write what it reads as the letter or the mark&apos;s name (a Russian &quot;нолик&quot;). Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
 </context>
 <context>
@@ -207,62 +207,62 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tic-tac-toe;tiktaktok;silang;bulatan;X O;tiga sebaris;permainan papan;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
         <extracomment>The kind of program, in menus beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tic-Tac-Toe</translation>
     </message>
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mainkan X atau O melawan komputer di papan tiga kali tiga</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
         <extracomment>One line in software centres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tic-tac-toe melawan komputer</translation>
     </message>
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ternio adalah permainan papan kecil untuk satu orang. Anda bermain sebagai X atau O melawan komputer di papan berukuran tiga kali tiga kotak; siapa yang lebih dulu mengisi satu baris, satu kolom, atau satu diagonal dengan tandanya sendiri akan menang, dan jika papan penuh tanpa ada garis seperti itu, permainan berakhir seri.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Siapa yang jalan lebih dulu diundi pada setiap permainan. Komputer langsung membalas setiap langkah, dan papan skor menghitung permainan yang dimainkan, menang, kalah, dan seri sejak awal.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bermain dengan tetikus atau papan ketik: tombol angka mengisi kotak.</translation>
     </message>
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dapat dipakai dengan pembaca layar: setiap kotak menyebutkan letaknya dan isinya.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tajam di layar berkerapatan tinggi.</translation>
     </message>
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Permainan yang dimenangkan</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
         <extracomment>Caption of the software centre&apos;s screenshot of the welcome window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Memilih X atau O</translation>
     </message>
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rilis pertama: mainkan X atau O melawan komputer dengan tetikus atau papan ketik, dengan pembaca layar, dalam %1 bahasa; tekan F1 untuk melihat aturan dan tombolnya.</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@
     <message>
         <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
         <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fon %1 tidak ada; teksnya ditampilkan dengan %2. Untuk memasangnya: sudo apt install %3</translation>
     </message>
 </context>
 <context>
@@ -278,42 +278,42 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keluar dari Ternio</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anda yakin ingin keluar?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
         <extracomment>The result banner when the person won, on one line across the board in the banner&apos;s heavy face, and said by screen readers with the scores. Loud, in capitals where the language has them. The space before &quot;!!!&quot; belongs to this English text alone, not to any language&apos;s typography.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ANDA MENANG!!!</translation>
     </message>
     <message>
         <source>YOU LOSE !!!</source>
         <extracomment>The result banner when the computer won, on one line across the board in the banner&apos;s heavy face, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ANDA KALAH!!!</translation>
     </message>
     <message>
         <source>IT&apos;S A TIE !!!</source>
         <extracomment>The result banner of a full board without a line, on one line across the board in the banner&apos;s heavy face, and said by screen readers. The space before &quot;!!!&quot; belongs to this English text alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SERI!!!</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>Title of the box that says who moves first, at the start of every game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Permainan Baru</translation>
     </message>
     <message>
         <source>I will go first this time.</source>
         <extracomment>The text of the box that opens a game, in the computer&apos;s words: it moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kali ini saya mulai lebih dulu.</translation>
     </message>
     <message>
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kali ini Anda mulai lebih dulu.</translation>
     </message>
 </context>
 <context>
@@ -321,62 +321,62 @@
     <message>
         <source>About Ternio</source>
         <extracomment>The help box&apos;s heading before the version and the licence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tentang Ternio</translation>
     </message>
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versi %1, perangkat lunak bebas dengan lisensi MIT.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
         <extracomment>The help box: %1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Situs web: %1</translation>
     </message>
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isi satu baris, satu kolom, atau satu diagonal dengan tanda Anda sebelum komputer melakukannya; jika papan penuh tanpa ada garis seperti itu, permainan berakhir seri.</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>The help box&apos;s heading before the list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tombol</translation>
     </message>
     <message>
         <source>1 to 9: play the cells in reading order, 1 the top left and 9 the bottom right cell.</source>
         <extracomment>The help box: the digit keys above the letters; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 sampai 9: isi kotak sesuai urutan membaca; 1 adalah kotak kiri atas dan 9 kotak kanan bawah.</translation>
     </message>
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keypad 1 sampai 9: isi kotak yang letaknya sama dengan letak tombolnya; 7&#xa0;8&#xa0;9 baris atas dan 1&#xa0;2&#xa0;3 baris bawah.</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>
         <extracomment>The help box: %1 is the access key of the Play Again button, such as &quot;Alt+P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: main lagi setelah permainan selesai.</translation>
     </message>
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 atau %2: keluar, setelah konfirmasi.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
         <extracomment>The help box: the keys that press the button that has the focus, as the keyboard names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter atau Spasi: tekan tombol yang sedang difokus.</translation>
     </message>
     <message>
         <source>F1: show this help.</source>
         <extracomment>The help box: the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1: tampilkan bantuan ini.</translation>
     </message>
     <message>
         <source>How to Play Ternio</source>
         <extracomment>Title of the help box that F1 opens in either window; about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cara Bermain Ternio</translation>
     </message>
 </context>
 <context>
@@ -384,52 +384,52 @@
     <message>
         <source>Games Played:</source>
         <extracomment>Scoreboard caption before the number of games played: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dimainkan:</translation>
     </message>
     <message>
         <source>Games Won:</source>
         <extracomment>Scoreboard caption before the number of games won: 77 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menang:</translation>
     </message>
     <message>
         <source>Games Lost:</source>
         <extracomment>Scoreboard caption before the number of games lost: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalah:</translation>
     </message>
     <message>
         <source>Games Tied:</source>
         <extracomment>Scoreboard caption before the number of games that ended in a tie: 65 pixels in an 8.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seri:</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Main Lagi</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keluar</translation>
     </message>
     <message>
         <source>Welcome to Ternio</source>
         <extracomment>The welcome window&apos;s caption, shown in window lists and window switchers, not in the window itself; room for about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Selamat datang di Ternio</translation>
     </message>
     <message>
         <source>Welcome to Ternio!</source>
         <extracomment>The welcome window&apos;s heading: 321 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Selamat datang di Ternio!</translation>
     </message>
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark, on one line in a 9.75-point font and short of the frame&apos;s width, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pilih “X” atau “O” lalu klik OK</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The welcome window&apos;s button: 137 pixels in a 14.25-point font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; in languages written left to right, &quot;RTL&quot; in those written right to left (such as Arabic, Hebrew and Persian): it mirrors the windows. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -445,17 +445,17 @@
     <message>
         <source>OK</source>
         <extracomment>The button that closes the box saying who moves first. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with yes; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ya</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>The button that answers &quot;Are you sure you want to quit?&quot; with no; &quot;&amp;&quot; marks its access key. The toolkit&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tidak</translation>
     </message>
 </context>
 <context>
@@ -463,27 +463,27 @@
     <message>
         <source>ternio: cannot connect to a display</source>
         <extracomment>Printed on the terminal when there is no display to show the game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: tidak dapat terhubung ke layar</translation>
     </message>
     <message>
         <source>ternio: the platform &quot;%1&quot; has no screen</source>
         <extracomment>Printed on the terminal when the window system (%1, such as &quot;linuxfb&quot;) offers no screen to show the game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: platform “%1” tidak memiliki layar</translation>
     </message>
     <message>
         <source>ternio: cannot start on the platform &quot;%1&quot;: %2</source>
         <extracomment>Printed on the terminal when the window system asked for (in QT_QPA_PLATFORM) does not exist: %1 its name, %2 the toolkit&apos;s own reason and the names there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: tidak dapat berjalan di platform “%1”: %2</translation>
     </message>
     <message>
         <source>ternio: another program destroyed the window &quot;%1&quot;; the game ends</source>
         <extracomment>Printed on the terminal when another program has destroyed one of the game&apos;s windows, and the game ends: %1 the window&apos;s title, such as &quot;Ternio&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: program lain menghancurkan jendela “%1”; permainan berakhir</translation>
     </message>
     <message>
         <source>ternio: ignoring %1=&quot;%2&quot;: the windows fit on a screen at scale factors from %3 to %4 only (a desktop DPI from %5 to %6)</source>
         <extracomment>A warning on the terminal at start, one line: %1 a variable of the environment or the desktop&apos;s setting (Xft.dpi) that sets the size of the windows, %2 its value; %3 and %4 the smallest and the largest scale factor, %5 and %6 the same as dots per inch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ternio: mengabaikan %1=&quot;%2&quot;: jendela hanya muat di layar pada faktor skala %3 sampai %4 (DPI desktop %5 sampai %6)</translation>
     </message>
 </context>
 <context>
@@ -491,17 +491,17 @@
     <message>
         <source>The game is over. Press %1 to play again.</source>
         <extracomment>Said when a key is pressed on the board of a finished game; %1 is the key that presses Play Again, such as &quot;Alt+P&quot;. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Permainan sudah selesai. Tekan %1 untuk main lagi.</translation>
     </message>
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekan 1 sampai 9 untuk mengisi kotak, baris demi baris mulai dari kiri atas.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
         <extracomment>Said after the result of a game: the four scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dimainkan %1, menang %2, kalah %3, seri %4.</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1: X or O as the screen reader says it, see &quot;Cells&quot;). Say the marks of the first sentence as that text says them. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pilih “X” atau “O” lalu klik OK. Yang terpilih: %1.</translation>
     </message>
 </context>
 </TS>
