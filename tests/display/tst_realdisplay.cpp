@@ -707,9 +707,10 @@ void RealDisplayTest::ownColoursUnderADarkScheme() {
     QVERIFY2(quit.isEmpty(), qPrintable(quit));
 }
 
-// Under a German or a Japanese session the windows, their titles, the boxes and the question
-// speak the language on the real screen, the titles read from the program's own catalogue (the
-// game window's title is the game's name). It can remake docs/german.png and japanese.png.
+// Under a German, Japanese, Hindi or Thai session the windows, their titles, the boxes and the
+// question speak the language on the real screen, the titles read from the program's own
+// catalogue (the game window's title is the game's name). It can remake docs/german.png,
+// japanese.png, hindi.png and thai.png.
 void RealDisplayTest::aSessionInAnotherLanguageShowsIt_data() {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("picture");
