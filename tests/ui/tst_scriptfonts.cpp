@@ -24,6 +24,8 @@ class ScriptFontsTest : public QObject {
     void oneFontDrawsTheText();
     void latinFontsBorrowForOtherScripts();
     void aLatinPartnerDrawsWholeWordsOnly();
+    void theBoxesDrawTheTextInOneFont_data();
+    void theBoxesDrawTheTextInOneFont();
 };
 
 void ScriptFontsTest::oneFontDrawsTheText_data() {
@@ -122,6 +124,27 @@ void ScriptFontsTest::aLatinPartnerDrawsWholeWordsOnly() {
     QVERIFY(!testing::FontFault(QString::fromUtf8("Ternioಗೆ ಸ್ವಾಗತ!"), paired).isEmpty());
     const QFont alone(paired.family());
     QVERIFY(!testing::FontFault(QString::fromUtf8("Ternio ಗೆ ಸ್ವಾಗತ!"), alone).isEmpty());
+}
+
+// The boxes are drawn in the desktop's font, here the generic sans of a desktop without a theme.
+// Where it lacks the language's letters, fontconfig would lend them text by text from whatever
+// font claims the language (for Urdu a typewriter face that does not join its final letters):
+// there the box takes the language's own plain face. Where the desktop's font draws the text
+// alone, the box keeps it.
+void ScriptFontsTest::theBoxesDrawTheTextInOneFont_data() {
+    oneFontDrawsTheText_data();
+}
+
+void ScriptFontsTest::theBoxesDrawTheTextInOneFont() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const QFont desktop(QStringLiteral("Sans Serif"), 9);
+    const QFont font = BoxFont(desktop, LanguageNamed(language));
+    const QString fault = testing::FontFault(text, font);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (testing::FontFault(text, desktop).isEmpty()) {
+        QCOMPARE(font, desktop);
+    }
 }
 
 QTEST_MAIN(ScriptFontsTest)

@@ -91,6 +91,30 @@ QFontDatabase::WritingSystem WritingSystemOf(const Language& language) {
     return QFontDatabase::Any;
 }
 
+// The family fontconfig answers for the given family in the given language: the family itself
+// where it has the language's letters, else the font the configuration prefers for them.
+QString MatchedFamily(const QString& family, const QByteArray& language) {
+    WaitForFonts();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    QString matched;
+    FcChar8* name = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+        matched = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    }
+    if (match != nullptr) {
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return matched;
+}
+
 // The installed families, read once: asking the font database about a missing family makes
 // it resolve the name through fontconfig's substitution rules, which is slow.
 QStringList& Installed() {
@@ -228,6 +252,20 @@ QFont MakeFont(const FontStyle& entry, const Language& language) {
     }
     font.setPointSizeF(entry.points);
     font.setWeight(WeightOf(FaceOf(entry, language).weight, entry.bold));
+    return font;
+}
+
+QFont BoxFont(const QFont& desktop, const Language& language) {
+    // fontconfig names languages in lower case with a hyphen: pt-br, zh-tw.
+    const QByteArray code = QByteArray(language.code).toLower().replace('_', '-');
+    if (MatchedFamily(desktop.family(), code) == MatchedFamily(desktop.family(), "en")) {
+        return desktop;
+    }
+    const bool inPoints = desktop.pointSizeF() > 0;
+    QFont font = MakeFont({Face::WindowDefault, inPoints ? desktop.pointSizeF() : 9.0}, language);
+    if (!inPoints) {
+        font.setPixelSize(desktop.pixelSize());
+    }
     return font;
 }
 

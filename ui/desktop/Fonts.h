@@ -18,4 +18,10 @@ namespace ternio {
 /// packages hold the missing fonts.
 [[nodiscard]] QFont MakeFont(const FontStyle& entry, const Language& language);
 
+/// The font of the message boxes: the desktop's, where it draws the language; otherwise the
+/// language's plain face at the desktop's size. A desktop font without the language's letters
+/// leaves each text to whatever font claims the language, which may be a typewriter face that
+/// does not join Urdu's letters.
+[[nodiscard]] QFont BoxFont(const QFont& desktop, const Language& language);
+
 }  // namespace ternio

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "translations/Languages.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/desktop/TernioIcon.h"
 #include "ui/windows/BoxOpenOver.h"
 #include "ui/windows/HowToPlayBox.h"
@@ -55,6 +57,7 @@ QString AboutText(const QString& homepage) {
 void ShowAbout(QWidget& window) {
     QMessageBox box(QMessageBox::NoIcon, AboutTitle(), AboutText(ConfiguredHomepage()),
                     QMessageBox::Ok, &window);
+    box.setFont(BoxFont(box.font(), LanguageOf(window.locale())));
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(TernioIcon().pixmap(kIconSize, kIconSize));
     box.setWindowModality(Qt::ApplicationModal);

@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "translations/Languages.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/windows/KeepOnScreen.h"
 
 namespace ternio {
@@ -70,6 +73,7 @@ MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRe
         QCoreApplication::translate("Game", request.title.c_str()),
         QCoreApplication::translate("Game", request.text.c_str()),
         yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box.setFont(BoxFont(box.font(), LanguageOf(parent != nullptr ? parent->locale() : QLocale())));
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     MakeRoomForTitle(box);
@@ -85,6 +89,7 @@ MessageBoxAnswer QtMessageBoxPresenter::Show(QWidget* parent, const MessageBoxRe
 HelpBoxAnswer QtMessageBoxPresenter::ShowHelp(QWidget& parent, const HelpBoxRequest& request) {
     QMessageBox box(QMessageBox::NoIcon, request.title, request.shownText, QMessageBox::Ok,
                     &parent);
+    box.setFont(BoxFont(box.font(), LanguageOf(parent.locale())));
     box.setTextFormat(Qt::RichText);
     box.setWindowModality(Qt::ApplicationModal);
     EvenMargins(box);
