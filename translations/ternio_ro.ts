@@ -207,7 +207,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>x și 0;x si 0;x și zero;ics și zero;trei în linie;joc de masă;</translation>
+        <translation>x și 0;x si 0;x și zero;ics și zero;tic-tac-toe;trei în linie;joc de masă;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
