@@ -283,7 +283,7 @@
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation>શું તમે ખરેખર રમત બંધ કરવા માંગો છો?</translation>
+        <translation>શું તમે ખરેખર રમત બંધ કરવા માગો છો?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
@@ -496,7 +496,7 @@
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>ખાનામાં નિશાન મૂકવા માટે 1 થી 9 દબાવો, ઉપર ડાબેથી શરૂ કરીને હરોળ પછી હરોળ.</translation>
+        <translation>ખાનામાં નિશાન મૂકવા માટે 1 થી 9 દબાવો, ઉપર ડાબેથી શરૂ કરીને એક પછી એક હરોળમાં.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>
