@@ -60,14 +60,17 @@ inline constexpr const char* kTie = TERNIO_TRANSLATE_NOOP("Game", "IT'S A TIE !!
 //: The result when the person won, as a screen reader says it before the scores ("Played 1,
 //: won 1, …"). The banner's own text, unless its spelling misleads a voice: capitals without
 //: accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said.
+//: Heard, never shown.
 inline constexpr AmbiguousText kYouWinSpoken =
     TERNIO_TRANSLATE_NOOP3("Game", "YOU WIN !!!", "spoken");
 //: The result when the computer won, as a screen reader says it before the scores. The
 //: banner's own text, unless its spelling misleads a voice (capitals without accents, say).
+//: Heard, never shown.
 inline constexpr AmbiguousText kYouLoseSpoken =
     TERNIO_TRANSLATE_NOOP3("Game", "YOU LOSE !!!", "spoken");
 //: The result of a full board without a line, as a screen reader says it before the scores.
 //: The banner's own text, unless its spelling misleads a voice (capitals without accents, say).
+//: Heard, never shown.
 inline constexpr AmbiguousText kTieSpoken =
     TERNIO_TRANSLATE_NOOP3("Game", "IT'S A TIE !!!", "spoken");
 
