@@ -55,11 +55,16 @@ void SpokenResultsTest::resultIsSaidInItsSpokenForm_data() {
     QTest::newRow("el lost") << "el"
                              << "" << kComputerWins << "ΗΤΤΑ!!!"
                              << "Ήττα! Παιχνίδια: 1, κερδισμένα: 0, χαμένα: 1, ισόπαλα: 0.";
-    // As lupdate leaves a catalogue whose translator has not yet given the spoken forms.
-    QTest::newRow("el without spoken forms")
-        << "el"
-        << ":/catalogues/ternio_el_without_spoken_results.qm" << kTie << "ΙΣΟΠΑΛΙΑ!!!"
+    // A catalogue that has the banners but no spoken form: none of the person's win, as in a
+    // catalogue made before the results had one, and the tie's left unfinished and empty.
+    const QString withoutSpokenForms =
+        QStringLiteral(":/catalogues/ternio_el_without_spoken_results.qm");
+    QTest::newRow("el tie, spoken form unfinished")
+        << "el" << withoutSpokenForms << kTie << "ΙΣΟΠΑΛΙΑ!!!"
         << "ΙΣΟΠΑΛΙΑ!!! Παιχνίδια: 1, κερδισμένα: 0, χαμένα: 0, ισόπαλα: 1.";
+    QTest::newRow("el won, no spoken form")
+        << "el" << withoutSpokenForms << kPersonWins << "ΝΙΚΗ!!!"
+        << "ΝΙΚΗ!!! Παιχνίδια: 1, κερδισμένα: 1, χαμένα: 0, ισόπαλα: 0.";
     // A catalogue whose spoken form is the banner's own text.
     QTest::newRow("de tie")
         << "de"

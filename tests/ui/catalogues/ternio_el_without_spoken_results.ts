@@ -16,16 +16,6 @@
         <translation>ΙΣΟΠΑΛΙΑ!!!</translation>
     </message>
     <message>
-        <source>YOU WIN !!!</source>
-        <comment>spoken</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YOU LOSE !!!</source>
-        <comment>spoken</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>IT&apos;S A TIE !!!</source>
         <comment>spoken</comment>
         <translation type="unfinished"></translation>
