@@ -44,7 +44,12 @@ void FrameBox::paintEvent(QPaintEvent*) {
                   metrics.horizontalAdvance(caption) + 2 * kCaptionPadding, metrics.height()));
         painter.fillRect(captionRect, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+        // Unclipped: the marks above the line (a hamza, Vietnamese's stacked accents) rise
+        // out of the rectangle into the rows CaptionTop keeps above it, and the toolkit clips a
+        // text to its rectangle wherever the laid-out line is taller, as it can be by a pixel
+        // beyond the font's height.
+        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                         caption);
     }
 }
 
