@@ -31,6 +31,7 @@
 #include "tests/ui/ScriptedBoxes.h"
 #include "tests/ui/TestMarks.h"
 #include "translations/Translations.h"
+#include "ui/controls/ControlFactory.h"
 #include "ui/controls/FrameBox.h"
 #include "ui/desktop/Application.h"
 #include "ui/desktop/Fonts.h"
@@ -393,6 +394,87 @@ class LoadedLanguage {
     bool m_ownFile = false;
 };
 
+/// Labels whose fonts put ink beyond their edges, and labels whose ink stays inside, at the
+/// sizes of the scoreboard and the banner; and which edges their ink crosses before and after
+/// the windows' placing of a label.
+void AddEdgeInkRows() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QStringList>("edgesCrossed");
+    QTest::addColumn<QStringList>("edgesCrossedOncePlaced");
+
+    QFont scoreboard(QStringLiteral("Lato"));
+    scoreboard.setPointSizeF(8.25);
+    QFont banner(QStringLiteral("Lato"));
+    banner.setPointSizeF(27.75);
+    banner.setWeight(QFont::Black);
+    QFont bengali(QStringLiteral("Likhan"));
+    bengali.setPointSizeF(8.25);
+    const int start = Qt::AlignLeft | Qt::AlignTop;
+    const int end = Qt::AlignRight | Qt::AlignTop;
+    // A scoreboard caption's place, and a line as wide as the banner's.
+    const QRect caption(160, 376, 65, 17);
+    const QRect line(4, 180, 537, 57);
+    const QStringList none;
+    const auto edge = [](const char* name) { return QStringList{QString::fromLatin1(name)}; };
+
+    // The tonos of a capital lies left of the letter's origin, so left of a label that starts
+    // its text at its edge.
+    QTest::newRow("Greek capital with tonos, scoreboard")
+        << QStringLiteral("Ήττες:") << scoreboard << start << caption << edge("left") << none;
+    QTest::newRow("Greek capital with tonos, banner")
+        << QStringLiteral("Ήττα") << banner << start << line << edge("left") << none;
+    QTest::newRow("Bengali letter's bowl, scoreboard")
+        << QStringLiteral("ড্র:") << bengali << start << caption << edge("left") << none;
+    // A small letter's accents reach past its advance, so past a label that ends its text at
+    // its edge, as a mirrored window's do.
+    QTest::newRow("Greek iota with dialytika and tonos, at the end")
+        << QStringLiteral("Ταΐ") << banner << end << line << edge("right") << none;
+    // A line that starts at the label's top edge loses a stacked accent above the ascent, and
+    // a label lower than the font's descent the tails below (no window has one).
+    QTest::newRow("Vietnamese stacked accent, at the top")
+        << QStringLiteral("THẮNG!") << banner << start << line << edge("top") << none;
+    QTest::newRow("Descenders, below a low label")
+        << QStringLiteral("gjpq") << scoreboard << start << QRect(160, 376, 65, 10)
+        << edge("bottom") << edge("bottom");
+    QTest::newRow("Latin caption")
+        << QStringLiteral("Games Lost:") << scoreboard << start << caption << none << none;
+    QTest::newRow("Latin banner") << QStringLiteral("YOU LOSE!") << banner << start << line << none
+                                  << none;
+    QTest::newRow("Latin banner, at the end")
+        << QStringLiteral("YOU LOSE!") << banner << end << line << none << none;
+}
+
+/// A label of the fixture.
+QLabel& FixtureLabel(QWidget& window, const QString& text, const QFont& font, int alignment) {
+    auto* label = new QLabel(text, &window);
+    label->setObjectName(QStringLiteral("fixture"));
+    label->setFont(font);
+    label->setAlignment(Qt::Alignment(alignment));
+    return *label;
+}
+
+/// The edges of the label that its text's ink crosses.
+QStringList EdgesCrossed(const QLabel& label) {
+    const QRect ink = testing::LabelInk(label).ink;
+    QStringList crossed;
+    if (ink.left() < 0) {
+        crossed << QStringLiteral("left");
+    }
+    if (ink.right() >= label.width()) {
+        crossed << QStringLiteral("right");
+    }
+    if (ink.top() < 0) {
+        crossed << QStringLiteral("top");
+    }
+    if (ink.bottom() >= label.height()) {
+        crossed << QStringLiteral("bottom");
+    }
+    return crossed;
+}
+
 void AddLanguageRows() {
     QTest::addColumn<QString>("language");
     for (const QString& language : QStringLiteral(TERNIO_LANGUAGES).split(',')) {
@@ -409,6 +491,8 @@ class TranslationsTest : public QObject {
     void initTestCase();
     void inkBeyondAnEdgeIsFound_data();
     void inkBeyondAnEdgeIsFound();
+    void placedLabelKeepsItsInk_data();
+    void placedLabelKeepsItsInk();
     void everyTextFits_data();
     void everyTextFits();
     void everyTextIsTranslated_data();
@@ -420,53 +504,7 @@ void TranslationsTest::initTestCase() {
 }
 
 void TranslationsTest::inkBeyondAnEdgeIsFound_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QFont>("font");
-    QTest::addColumn<int>("alignment");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QStringList>("edgesCrossed");
-
-    QFont scoreboard(QStringLiteral("Lato"));
-    scoreboard.setPointSizeF(8.25);
-    QFont banner(QStringLiteral("Lato"));
-    banner.setPointSizeF(27.75);
-    banner.setWeight(QFont::Black);
-    QFont bengali(QStringLiteral("Likhan"));
-    bengali.setPointSizeF(8.25);
-    const int start = Qt::AlignLeft | Qt::AlignTop;
-    const int end = Qt::AlignRight | Qt::AlignTop;
-    // A scoreboard caption's place, and a line as wide as the banner's.
-    const QRect caption(160, 376, 65, 17);
-    const QRect line(4, 180, 537, 57);
-
-    // The tonos of a capital lies left of the letter's origin, so left of a label that starts
-    // its text at its edge.
-    QTest::newRow("Greek capital with tonos, scoreboard")
-        << QStringLiteral("Ήττες:") << scoreboard << start << caption
-        << QStringList{QStringLiteral("left")};
-    QTest::newRow("Greek capital with tonos, banner")
-        << QStringLiteral("Ήττα") << banner << start << line << QStringList{QStringLiteral("left")};
-    QTest::newRow("Bengali letter's bowl, scoreboard")
-        << QStringLiteral("ড্র:") << bengali << start << caption
-        << QStringList{QStringLiteral("left")};
-    // A small letter's accents reach past its advance, so past a label that ends its text at
-    // its edge, as a mirrored window's do.
-    QTest::newRow("Greek iota with dialytika and tonos, at the end")
-        << QStringLiteral("Ταΐ") << banner << end << line << QStringList{QStringLiteral("right")};
-    // A line that starts at the label's top edge loses a stacked accent above the ascent, and
-    // a label lower than the font's descent the tails below.
-    QTest::newRow("Vietnamese stacked accent, at the top")
-        << QStringLiteral("THẮNG!") << banner << start << line
-        << QStringList{QStringLiteral("top")};
-    QTest::newRow("Descenders, below a low label")
-        << QStringLiteral("gjpq") << scoreboard << start << QRect(160, 376, 65, 10)
-        << QStringList{QStringLiteral("bottom")};
-    QTest::newRow("Latin caption")
-        << QStringLiteral("Games Lost:") << scoreboard << start << caption << QStringList{};
-    QTest::newRow("Latin banner") << QStringLiteral("YOU LOSE!") << banner << start << line
-                                  << QStringList{};
-    QTest::newRow("Latin banner, at the end")
-        << QStringLiteral("YOU LOSE!") << banner << end << line << QStringList{};
+    AddEdgeInkRows();
 }
 
 // The fit test sees ink that a label's edges cut off on any side: a label that keeps the ink
@@ -479,33 +517,46 @@ void TranslationsTest::inkBeyondAnEdgeIsFound() {
     QFETCH(QStringList, edgesCrossed);
     QWidget window;
     window.resize(550, 433);
-    QLabel label(text, &window);
-    label.setObjectName(QStringLiteral("fixture"));
-    label.setFont(font);
-    label.setAlignment(Qt::Alignment(alignment));
-    label.setGeometry(place);
     QCOMPARE(QFontInfo(font).family(), font.family());
+    QLabel& label = FixtureLabel(window, text, font, alignment);
+    label.setGeometry(place);
 
-    const testing::DrawnInk drawn = testing::LabelInk(label);
-    QVERIFY(!drawn.ink.isNull());
-    QStringList crossed;
-    if (drawn.ink.left() < 0) {
-        crossed << QStringLiteral("left");
-    }
-    if (drawn.ink.right() >= place.width()) {
-        crossed << QStringLiteral("right");
-    }
-    if (drawn.ink.top() < 0) {
-        crossed << QStringLiteral("top");
-    }
-    if (drawn.ink.bottom() >= place.height()) {
-        crossed << QStringLiteral("bottom");
-    }
-    QCOMPARE(crossed, edgesCrossed);
+    QCOMPARE(EdgesCrossed(label), edgesCrossed);
     // The room is the label's own rectangle.
     const Room room{"fixture", place.left(), place.right() + 1, place.top(), place.bottom() + 1, 0};
     const QStringList faults = LabelOutsideRoom(label, room, FaultPictures{}, QString());
     QVERIFY2(faults.isEmpty() == edgesCrossed.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+void TranslationsTest::placedLabelKeepsItsInk_data() {
+    AddEdgeInkRows();
+}
+
+// A label placed as the windows place theirs reaches beyond its place, at the side its text
+// is set at and at its top, as far as its text's ink does, and keeps that ink inside its edges
+// with its text where it was.
+void TranslationsTest::placedLabelKeepsItsInk() {
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(int, alignment);
+    QFETCH(QRect, place);
+    QFETCH(QStringList, edgesCrossedOncePlaced);
+    QWidget window;
+    window.resize(550, 433);
+    QCOMPARE(QFontInfo(font).family(), font.family());
+    QLabel& unplaced = FixtureLabel(window, text, font, alignment);
+    unplaced.setGeometry(place);
+    QLabel& label = FixtureLabel(window, text, font, alignment);
+    PlaceLabel(label, place);
+
+    QCOMPARE(EdgesCrossed(label), edgesCrossedOncePlaced);
+    QCOMPARE(testing::LabelInk(label).ink.translated(label.pos()),
+             testing::LabelInk(unplaced).ink.translated(unplaced.pos()));
+    // The room is the place with 12 px of ground around it.
+    const Room room{"fixture",        place.left() - 12,   place.right() + 13,
+                    place.top() - 12, place.bottom() + 13, 0};
+    const QStringList faults = LabelOutsideRoom(label, room, FaultPictures{}, QString());
+    QVERIFY2(faults.isEmpty() == edgesCrossedOncePlaced.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 void TranslationsTest::everyTextFits_data() {
