@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Ternio developers
 // Starts Ternio: the welcome window first, then the event loop until the last window closes.
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,7 +14,9 @@
 #include "translations/Translations.h"
 #include "ui/access/Accessibility.h"
 #include "ui/desktop/Application.h"
+#include "ui/desktop/FirstPaintPreparation.h"
 #include "ui/desktop/FontPreparation.h"
+#include "ui/desktop/WordBreakPreparation.h"
 #include "ui/windows/frmTernioWelcome.h"
 
 int main(int /*argc*/, char* argv[]) {
@@ -31,6 +34,7 @@ int main(int /*argc*/, char* argv[]) {
     // registers a second application that never answers; screen readers asking it hang.
     setenv("NO_AT_BRIDGE", "1", 1);
     ternio::StartReadingFonts();
+    ternio::StartLoadingWordBreaks(ternio::ChooseLanguage(QLocale::system().uiLanguages()));
 
     // The game has no command line: none of its arguments reach Qt, whose own options
     // (-style, -reverse, -qwindowgeometry ...) would change the windows.
@@ -51,11 +55,13 @@ int main(int /*argc*/, char* argv[]) {
     const ternio::Language& language = ternio::LoadTranslations();
     ternio::SetUpApplication(QStringLiteral(TERNIO_APP_ID));
     ternio::InstallAccessibility();
+    ternio::WaitForWordBreaks();
 
     auto* welcome = new ternio::frmTernioWelcome(language);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     welcome->Form_Load();
     welcome->show();
+    ternio::PrepareFirstPaint(*welcome);
     const int status = QApplication::exec();
     // Qt's Wayland connection, torn down with the application object, now and then waits
     // forever for its event thread, and the game would never end after the Yes. The last

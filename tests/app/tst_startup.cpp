@@ -312,6 +312,16 @@ void StartupTest::startupSaysWhatIsWrong_data() {
         QTest::addRow("Xft.dpi %s", value)
             << true << onX << value << 0 << ignored("Xft.dpi", value) << "at scale 1";
     }
+    // The windows are drawn in every script's own fonts; a Thai session first has Thai word
+    // breaking loaded on a thread of its own, which the first Thai text must not run beside.
+    for (const char* language : {"th", "ur", "hi", "ja"}) {
+        QTest::addRow("a session in %s", language)
+            << true
+            << (offscreen + QStringList{"LANG=C.UTF-8", "LC_ALL", "LC_MESSAGES",
+                                        QStringLiteral("LANGUAGE=%1").arg(language)})
+            << "" << 0 << ""
+            << "at scale 1";
+    }
     // A chosen scale factor still counts where the desktop's DPI was overridden.
     QTest::newRow("Xft.dpi 1e9 and scale 2")
         << true << (onX + QStringList{"QT_SCALE_FACTOR=2"}) << "1e9" << 0

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "tests/ui/ModalBoxes.h"
+#include "ui/desktop/FirstPaintPreparation.h"
 #include "ui/windows/frmTernio.h"
 #include "ui/windows/frmTernioWelcome.h"
 #include "ui/windows/modTernio.h"
@@ -44,6 +45,7 @@ class WelcomeWindowTest : public QObject {
     void closingWithoutOkOpensNoGame();
     void quitKeysEndTheProgramAtOnce_data();
     void quitKeysEndTheProgramAtOnce();
+    void preparingTheFirstPaintLeavesThePaintToTheWindowSystem();
 };
 
 void WelcomeWindowTest::followsTheLayout() {
@@ -218,6 +220,29 @@ void WelcomeWindowTest::quitKeysEndTheProgramAtOnce() {
     QVERIFY(std::none_of(left.begin(), left.end(), [](QWidget* w) { return w->isVisible(); }));
     QVERIFY(boxes.seen.empty());
     QCOMPARE(frmTernioWelcome::GameWindow(), nullptr);
+}
+
+// Readying the fonts for the first paint draws off screen only: no control is painted before
+// the window system asks, and the window's first paint is still the one it asks for.
+void WelcomeWindowTest::preparingTheFirstPaintLeavesThePaintToTheWindowSystem() {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    frmTernioWelcome welcome;
+    welcome.Form_Load();
+    welcome.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+    welcome.repaint();
+    qApp->installEventFilter(&count);
+    PrepareFirstPaint(welcome);
+    QCOMPARE(count.paints, 0);
+    welcome.repaint();
+    QVERIFY(count.paints > 0);
+    qApp->removeEventFilter(&count);
 }
 
 QTEST_MAIN(WelcomeWindowTest)
