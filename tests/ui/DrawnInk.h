@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "ui/controls/FrameBox.h"
 #include "ui/desktop/AccessKeyText.h"
@@ -57,6 +58,7 @@ inline int PictureBeyond(const QWidget& control) {
     return 2 * QFontMetrics(control.font()).height();
 }
 
+/// The picture's ink, in the coordinates of the control it was drawn around.
 inline DrawnInk Measured(QImage picture, int beyond) {
     DrawnInk drawn{InkBounds(picture), std::move(picture), beyond, false};
     if (!drawn.ink.isNull()) {
