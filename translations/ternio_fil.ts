@@ -232,7 +232,7 @@
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Binubunot nang random kung sino ang mauuna sa bawat laro. Agad na sumasagot ang computer sa bawat tira, at binibilang ng scoreboard ang mga larong nilaro, ipinanalo, natalo at tabla mula sa simula.</translation>
+        <translation>Binubunot nang random kung sino ang mauuna sa bawat laro. Agad na sumasagot ang computer sa bawat tira, at binibilang ng scoreboard ang mga larong nilaro at ang mga panalo, talo at tabla mula nang buksan ang Ternio.</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>A won game</source>
         <extracomment>Captions of the software centre&apos;s screenshots.</extracomment>
-        <translation>Isang larong ipinanalo</translation>
+        <translation>Isang panalong laro</translation>
     </message>
     <message>
         <source>Choosing X or O</source>
@@ -262,7 +262,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
-        <translation>Ang unang release: maglaro bilang X o O laban sa computer gamit ang mouse o keyboard, may screen reader, sa %1 wika; pindutin ang F1 para sa mga patakaran at mga key.</translation>
+        <translation>Ang unang release: maglaro bilang X o O laban sa computer gamit ang mouse o keyboard, may suporta sa screen reader, sa %1 wika; pindutin ang F1 para sa mga patakaran at mga key.</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@
     <message>
         <source>The font %1 is missing; its texts are drawn in %2 instead. To install it: sudo apt install %3</source>
         <extracomment>Printed on the terminal when a font the language needs is not installed. %1 is the missing font, %2 the one used instead, %3 the Debian packages to install.</extracomment>
-        <translation>Wala ang font na %1; sa %2 na lang ipinapakita ang mga teksto nito. Para i-install ito: sudo apt install %3</translation>
+        <translation>Nawawala ang font na %1; sa %2 na lang ipinapakita ang mga teksto nito. Para i-install ito: sudo apt install %3</translation>
     </message>
 </context>
 <context>
@@ -314,6 +314,24 @@
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>Ikaw ang mauuna ngayon.</translation>
+    </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the person won, as a screen reader says it before the scores (&quot;Played 1, won 1, …&quot;). The banner&apos;s own text, unless its spelling misleads a voice: capitals without accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said. Heard, never shown.</extracomment>
+        <translation>PANALO KA!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the computer won, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>TALO KA!!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result of a full board without a line, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>TABLA!!!</translation>
     </message>
 </context>
 <context>

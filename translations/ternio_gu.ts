@@ -283,7 +283,7 @@
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation>શું તમે ખરેખર રમત બંધ કરવા માંગો છો?</translation>
+        <translation>શું તમે ખરેખર રમત બંધ કરવા માગો છો?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
@@ -314,6 +314,24 @@
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>આ વખતે પહેલી ચાલ તમારી છે.</translation>
+    </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the person won, as a screen reader says it before the scores (&quot;Played 1, won 1, …&quot;). The banner&apos;s own text, unless its spelling misleads a voice: capitals without accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said. Heard, never shown.</extracomment>
+        <translation>તમે જીત્યા!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the computer won, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>તમે હાર્યા!!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result of a full board without a line, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>બરાબરી!!!</translation>
     </message>
 </context>
 <context>
@@ -496,7 +514,7 @@
     <message>
         <source>Press 1 to 9 to play a cell, row by row from the top left.</source>
         <extracomment>Said when the game window appears, for players who cannot see the board: the digit keys play the cells in reading order. Heard, never shown.</extracomment>
-        <translation>ખાનામાં નિશાન મૂકવા માટે 1 થી 9 દબાવો, ઉપર ડાબેથી શરૂ કરીને હરોળ પછી હરોળ.</translation>
+        <translation>ખાનામાં નિશાન મૂકવા માટે 1 થી 9 દબાવો, ઉપર ડાબેથી શરૂ કરીને એક પછી એક હરોળમાં.</translation>
     </message>
     <message>
         <source>Played %1, won %2, lost %3, tied %4.</source>

@@ -207,7 +207,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>X O കളി;വട്ടവും ഗുണനവും;വട്ടം;ഗുണനചിഹ്നം;മൂന്ന് നിര;ബോർഡ് കളി;</translation>
+        <translation>X O കളി;ടിക് ടാക് ടോ;tic tac toe;വട്ടവും ഗുണനവും;വട്ടം;ഗുണനചിഹ്നം;മൂന്ന് നിര;ബോർഡ് കളി;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
@@ -315,6 +315,24 @@
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>ഇത്തവണ നിങ്ങൾ ആദ്യം കളിക്കൂ.</translation>
     </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the person won, as a screen reader says it before the scores (&quot;Played 1, won 1, …&quot;). The banner&apos;s own text, unless its spelling misleads a voice: capitals without accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said. Heard, never shown.</extracomment>
+        <translation>നിങ്ങൾ ജയിച്ചു!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the computer won, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>നിങ്ങൾ തോറ്റു!!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result of a full board without a line, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>കളി സമനിലയിൽ!!!</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -404,7 +422,7 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>വീണ്ടും കളി(&amp;P)</translation>
+        <translation>ഒരു കളി കൂടി(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -424,7 +442,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark, on one line in a 9.75-point font and short of the frame&apos;s width, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>“X” അഥവാ “O” എടുത്ത് ശരി അമർത്തുക</translation>
+        <translation>“X” / “O” തിരഞ്ഞെടുത്ത് ശരി അമർത്തുക</translation>
     </message>
     <message>
         <source>OK</source>
@@ -509,7 +527,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1: X or O as the screen reader says it, see &quot;Cells&quot;). Say the marks of the first sentence as that text says them. Heard, never shown.</extracomment>
-        <translation>X അഥവാ O എടുത്ത് ശരി അമർത്തുക. %1 തിരഞ്ഞെടുത്തിട്ടുണ്ട്.</translation>
+        <translation>X അല്ലെങ്കിൽ O തിരഞ്ഞെടുത്ത് ശരി അമർത്തുക. %1 ആണ് തിരഞ്ഞെടുത്തത്.</translation>
     </message>
 </context>
 </TS>

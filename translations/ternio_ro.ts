@@ -207,7 +207,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>x și 0;x si 0;x și zero;ics și zero;trei în linie;joc de masă;</translation>
+        <translation>x și 0;x si 0;x și zero;ics și zero;tic-tac-toe;trei în linie;joc de masă;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
@@ -314,6 +314,24 @@
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>De data aceasta începeți dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the person won, as a screen reader says it before the scores (&quot;Played 1, won 1, …&quot;). The banner&apos;s own text, unless its spelling misleads a voice: capitals without accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said. Heard, never shown.</extracomment>
+        <translation>AȚI CÂȘTIGAT!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the computer won, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>AȚI PIERDUT!!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result of a full board without a line, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>EGALITATE!!!</translation>
     </message>
 </context>
 <context>

@@ -207,7 +207,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>எக்ஸ் ஓ;X O ஆட்டம்;வட்டம்;பெருக்கல்;மூன்று வரிசை;பலகை விளையாட்டு;</translation>
+        <translation>எக்ஸ் ஓ;X O ஆட்டம்;டிக் டாக் டோ;tic tac toe;வட்டம்;பெருக்கல்;மூன்று வரிசை;பலகை விளையாட்டு;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
@@ -278,12 +278,12 @@
     <message>
         <source>Quit Ternio</source>
         <extracomment>Title of the question before the game window closes.</extracomment>
-        <translation>Ternio-வை மூடு</translation>
+        <translation>Ternio-விலிருந்து வெளியேறு</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
         <extracomment>The question before the game window closes.</extracomment>
-        <translation>Ternio-வை உறுதியாக மூட விரும்புகிறீர்களா?</translation>
+        <translation>நிச்சயமாக வெளியேற விரும்புகிறீர்களா?</translation>
     </message>
     <message>
         <source>YOU WIN !!!</source>
@@ -314,6 +314,24 @@
         <source>You go first this time.</source>
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>இந்த முறை நீங்கள் முதலில் ஆடுங்கள்.</translation>
+    </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the person won, as a screen reader says it before the scores (&quot;Played 1, won 1, …&quot;). The banner&apos;s own text, unless its spelling misleads a voice: capitals without accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said. Heard, never shown.</extracomment>
+        <translation>நீங்கள் வென்றீர்கள்!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the computer won, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>நீங்கள் தோற்றீர்கள்!!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result of a full board without a line, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>ஆட்டம் சமநிலை!!!</translation>
     </message>
 </context>
 <context>
@@ -361,7 +379,7 @@
     <message>
         <source>%1 or %2: quit, after a question.</source>
         <extracomment>The help box: %1 is the access key of the Quit button, such as &quot;Alt+Q&quot;, %2 the shortcut &quot;Ctrl+Q&quot; as the language writes it.</extracomment>
-        <translation>%1 அல்லது %2: உறுதிசெய்த பின் Ternio-வை மூடுங்கள்.</translation>
+        <translation>%1 அல்லது %2: உறுதிசெய்த பின் வெளியேறுங்கள்.</translation>
     </message>
     <message>
         <source>Enter or Space: press the button that has the focus.</source>
@@ -404,12 +422,12 @@
     <message>
         <source>&amp;Play Again</source>
         <extracomment>Button that starts the next game: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key, which must differ from Quit&apos;s.</extracomment>
-        <translation>மீண்டும்(&amp;P)</translation>
+        <translation>மறுஆட்டம்(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Button that ends the game after a question: 117 pixels in a 12-point font; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation>மூடு(&amp;Q)</translation>
+        <translation>வெளியேறு(&amp;Q)</translation>
     </message>
     <message>
         <source>Welcome to Ternio</source>
@@ -424,7 +442,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK</source>
         <extracomment>Caption of the frame around the choice of mark, on one line in a 9.75-point font and short of the frame&apos;s width, so that the frame&apos;s corners show at both ends. The marks X and O stay.</extracomment>
-        <translation>“X” அல்லது “O” தேர்ந்து சரி அழுத்துங்கள்</translation>
+        <translation>“X” / “O” தேர்ந்தெடுத்து சரி அழுத்துங்கள்</translation>
     </message>
     <message>
         <source>OK</source>
@@ -509,7 +527,7 @@
     <message>
         <source>Select &apos;X&apos; or &apos;O&apos; and click OK. %1 is selected.</source>
         <extracomment>The welcome window as a screen reader describes it: the frame&apos;s caption as a sentence, then the mark that is selected (%1: X or O as the screen reader says it, see &quot;Cells&quot;). Say the marks of the first sentence as that text says them. Heard, never shown.</extracomment>
-        <translation>X அல்லது O தேர்ந்து சரி அழுத்துங்கள். %1 தேர்வாகியுள்ளது.</translation>
+        <translation>X அல்லது O தேர்ந்தெடுத்து சரி அழுத்துங்கள். %1 தேர்ந்தெடுக்கப்பட்டுள்ளது.</translation>
     </message>
 </context>
 </TS>

@@ -217,7 +217,7 @@
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation>เล่น X หรือ O กับคอมพิวเตอร์บนกระดานขนาดสามคูณสามช่อง</translation>
+        <translation>เล่นเป็น X หรือ O กับคอมพิวเตอร์บนกระดานขนาดสามคูณสามช่อง</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
@@ -227,12 +227,12 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio เป็นเกมกระดานเล็ก ๆ สำหรับผู้เล่นคนเดียว คุณเล่นเป็น X หรือ O กับคอมพิวเตอร์บนกระดานขนาดสามคูณสามช่อง ใครเรียงเครื่องหมายของตัวเองได้ครบแถวนอน แถวตั้ง หรือแนวทแยงก่อนเป็นฝ่ายชนะ ถ้ากระดานเต็มโดยไม่มีใครเรียงได้ ถือว่าเสมอ</translation>
+        <translation>Ternio เป็นเกมกระดานเล็ก ๆ สำหรับผู้เล่นคนเดียว คุณเล่นเป็น X หรือ O กับคอมพิวเตอร์บนกระดานขนาดสามคูณสามช่อง ใครเรียงเครื่องหมายของตัวเองได้ครบแถวนอน แถวตั้ง หรือแนวทแยงก่อน ก็เป็นฝ่ายชนะ ถ้ากระดานเต็มโดยไม่มีใครเรียงได้ ถือว่าเสมอ</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>ในแต่ละเกมจะสุ่มว่าใครได้เดินก่อน คอมพิวเตอร์เดินตอบทันทีทุกตา และกระดานคะแนนจะนับจำนวนเกมที่เล่น ชนะ แพ้ และเสมอ นับตั้งแต่เปิดเกม</translation>
+        <translation>ในแต่ละเกมจะสุ่มว่าใครได้เดินก่อน คอมพิวเตอร์เดินตอบทันทีทุกตา และกระดานคะแนนจะนับจำนวนเกมที่เล่น ชนะ แพ้ และเสมอ ตั้งแต่เปิดเกม</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -262,7 +262,7 @@
     <message>
         <source>The first release: play X or O against the computer with the mouse or the keyboard, with a screen reader, in %1 languages, with the rules and keys on F1.</source>
         <extracomment>The notes of the first release, in software centres; %1 is the number of languages the game speaks.</extracomment>
-        <translation>รุ่นแรก: เล่น X หรือ O กับคอมพิวเตอร์ด้วยเมาส์หรือแป้นพิมพ์ ใช้กับโปรแกรมอ่านหน้าจอได้ มีให้เลือก %1 ภาษา และกด F1 เพื่อดูกติกาและปุ่มที่ใช้</translation>
+        <translation>รุ่นแรก: เล่นเป็น X หรือ O กับคอมพิวเตอร์ด้วยเมาส์หรือแป้นพิมพ์ ใช้กับโปรแกรมอ่านหน้าจอได้ มีให้เลือก %1 ภาษา และกด F1 เพื่อดูกติกาและปุ่มที่ใช้</translation>
     </message>
 </context>
 <context>
@@ -315,6 +315,24 @@
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>เกมนี้คุณเดินก่อน</translation>
     </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the person won, as a screen reader says it before the scores (&quot;Played 1, won 1, …&quot;). The banner&apos;s own text, unless its spelling misleads a voice: capitals without accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said. Heard, never shown.</extracomment>
+        <translation>คุณชนะ!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the computer won, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>คุณแพ้!!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result of a full board without a line, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>เสมอ!!!</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -351,7 +369,7 @@
     <message>
         <source>Keypad 1 to 9: play the cells by their place on the keypad, 7 8 9 the top row and 1 2 3 the bottom row.</source>
         <extracomment>The help box: the digit keys of the number pad; the box grows to fit. Join the digits of &quot;7 8 9&quot; and &quot;1 2 3&quot; with no-break spaces, so that no line breaks them.</extracomment>
-        <translation>1 ถึง 9 บนแป้นตัวเลข: ลงเครื่องหมายในช่องที่อยู่ตรงกับตำแหน่งของปุ่ม โดย 7&#xa0;8&#xa0;9 คือแถวบน และ 1&#xa0;2&#xa0;3 คือแถวล่าง</translation>
+        <translation>1 ถึง 9 บนแป้นตัวเลข: ลงเครื่องหมายในช่องตามตำแหน่งของปุ่ม โดย 7&#xa0;8&#xa0;9 คือแถวบน และ 1&#xa0;2&#xa0;3 คือแถวล่าง</translation>
     </message>
     <message>
         <source>%1: play again once a game is over.</source>

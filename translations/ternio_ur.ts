@@ -227,12 +227,12 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>‏Ternio ایک فرد کے لیے ایک چھوٹا سا بورڈ گیم ہے۔ آپ تین ضرب تین خانوں والے بورڈ پر کمپیوٹر کے خلاف X یا O سے کھیلتے ہیں؛ جو پہلے کوئی قطار، کالم یا ترچھی لکیر اپنے نشان سے بھر دے وہ جیتتا ہے، اور اگر ایسی کوئی لکیر بنے بغیر بورڈ بھر جائے تو کھیل برابر رہتا ہے۔</translation>
+        <translation>‏Ternio ایک کھلاڑی کے لیے چھوٹا سا بورڈ گیم ہے۔ آپ تین ضرب تین خانوں والے بورڈ پر کمپیوٹر کے خلاف X یا O سے کھیلتے ہیں؛ جو پہلے کوئی قطار، کالم یا ترچھی لکیر اپنے نشان سے بھر دے وہ جیتتا ہے، اور اگر ایسی کوئی لکیر بنے بغیر بورڈ بھر جائے تو کھیل برابر رہتا ہے۔</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>ہر کھیل میں پہلی چال کس کی ہوگی، یہ قرعے سے طے ہوتا ہے۔ کمپیوٹر ہر چال کا جواب فوراً دیتا ہے، اور اسکور بورڈ شروع سے اب تک کے کھیل، جیت، ہار اور برابر کھیل گنتا ہے۔</translation>
+        <translation>ہر کھیل میں پہلی چال کس کی ہوگی، یہ قرعے سے طے ہوتا ہے۔ کمپیوٹر ہر چال کا جواب فوراً دیتا ہے، اور اسکور بورڈ شروع سے اب تک کھیلے گئے، جیتے گئے، ہارے گئے اور برابر رہنے والے کھیل گنتا ہے۔</translation>
     </message>
     <message>
         <source>Play with the mouse or the keyboard: the digit keys play the cells.</source>
@@ -315,6 +315,24 @@
         <extracomment>The text of the box that opens a game: the person moves first.</extracomment>
         <translation>اس بار پہلی چال آپ کی ہے۔</translation>
     </message>
+    <message>
+        <source>YOU WIN !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the person won, as a screen reader says it before the scores (&quot;Played 1, won 1, …&quot;). The banner&apos;s own text, unless its spelling misleads a voice: capitals without accents, say, that a speech synthesiser stresses wrongly. Then the words as they are said. Heard, never shown.</extracomment>
+        <translation>آپ کی جیت!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result when the computer won, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>آپ کی ہار!!!</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A TIE !!!</source>
+        <comment>spoken</comment>
+        <extracomment>The result of a full board without a line, as a screen reader says it before the scores. The banner&apos;s own text, unless its spelling misleads a voice (capitals without accents, say). Heard, never shown.</extracomment>
+        <translation>مقابلہ برابر!!!</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -336,7 +354,7 @@
     <message>
         <source>Fill a row, a column or a diagonal with your mark before the computer does; a full board without such a line is a tie.</source>
         <extracomment>The help box&apos;s rule of the game, one sentence; the box grows to fit.</extracomment>
-        <translation>کمپیوٹر سے پہلے کوئی قطار، کالم یا ترچھی لکیر اپنے نشان سے بھر دیں؛ اگر ایسی کوئی لکیر بنے بغیر بورڈ بھر جائے تو کھیل برابر رہتا ہے۔</translation>
+        <translation>کمپیوٹر سے پہلے کوئی قطار، کالم یا ترچھی لکیر اپنے نشان سے بھر دیں؛ ایسی لکیر بنے بغیر بورڈ بھر جائے تو کھیل برابر رہتا ہے۔</translation>
     </message>
     <message>
         <source>Keys</source>

@@ -16,6 +16,7 @@
 #include "testdoubles/FixedDraw.h"
 #include "tests/ui/ScriptedBoxes.h"
 #include "tests/ui/TestMarks.h"
+#include "translations/Languages.h"
 #include "ui/windows/frmTernio.h"
 
 namespace ternio::testing {
@@ -26,12 +27,13 @@ enum class Boxes { Scripted, Real };
 
 struct GameWindow {
     explicit GameWindow(float firstDraw = testdoubles::kPersonOpens,
-                        const std::string& mark = kMarkX, Boxes kind = Boxes::Scripted) {
+                        const std::string& mark = kMarkX, Boxes kind = Boxes::Scripted,
+                        const Language& language = English()) {
         auto fixedDraw = std::make_unique<testdoubles::FixedDraw>(firstDraw);
         draw = fixedDraw.get();
         form = std::make_unique<frmTernio>(
             PersonPlays(mark), std::move(fixedDraw),
-            kind == Boxes::Scripted ? std::make_unique<ScriptedBoxes>(boxes) : nullptr);
+            kind == Boxes::Scripted ? std::make_unique<ScriptedBoxes>(boxes) : nullptr, language);
     }
 
     /// Loads the window, which starts the first game, and shows it.
@@ -47,6 +49,10 @@ struct GameWindow {
     QLabel* Named(const QString& name) const { return form->findChild<QLabel*>(name); }
     QPushButton* Button(const QString& name) const { return form->findChild<QPushButton*>(name); }
     QTimer* Timer() const { return form->findChild<QTimer*>(QStringLiteral("tmrFlash")); }
+    /// What a screen reader was last told: the message of the window's notification.
+    QString LastAnnouncement() const {
+        return form->findChild<QWidget*>(QStringLiteral("announcer"))->accessibleName();
+    }
 
     /// The board as nine characters: the marks, and '.' for a free cell.
     QString Board() const {

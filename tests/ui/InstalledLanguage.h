@@ -16,8 +16,12 @@ namespace ternio::testing {
 
 class InstalledLanguage {
   public:
-    explicit InstalledLanguage(const QString& language) {
-        m_loaded = m_game.load(QStringLiteral(":/i18n/ternio_") + language);
+    explicit InstalledLanguage(const QString& language)
+        : InstalledLanguage(language, QStringLiteral(":/i18n/ternio_") + language) {}
+    /// The language with another catalogue of the game's texts in place of its own, such as
+    /// one its translator has not finished.
+    InstalledLanguage(const QString& language, const QString& catalogue) {
+        m_loaded = m_game.load(catalogue);
         // The toolkit's catalogues lack a few languages, whose boxes take the game's words.
         (void)m_toolkit.load(QStringLiteral("qtbase_") + language,
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -60,6 +60,8 @@ class HowToPlayTest : public QObject {
     void theHelpBoxLeadsToTheAboutBox();
     void theAboutBoxCreditsTheTranslators_data();
     void theAboutBoxCreditsTheTranslators();
+    void theAboutBoxReadsFromItsLanguagesSide_data();
+    void theAboutBoxReadsFromItsLanguagesSide();
     void theHeadingsAreSetAsHeadings();
 };
 
@@ -278,6 +280,36 @@ void HowToPlayTest::theAboutBoxCreditsTheTranslators() {
     QCOMPARE(lines.last(), credit);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[2], QString::fromUtf8("Copyright © 2026 The Ternio developers"));
+}
+
+// Right to left, every line of the About box starts from the right: a line laid out by its own
+// first letter would put the Latin name and copyright at the left, the rest at the right.
+void HowToPlayTest::theAboutBoxReadsFromItsLanguagesSide_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("Urdu") << "ur" << true;
+    QTest::newRow("Hebrew") << "he" << true;
+    QTest::newRow("Arabic") << "ar" << true;
+    QTest::newRow("Hindi") << "hi" << false;
+    QTest::newRow("German") << "de" << false;
+}
+
+void HowToPlayTest::theAboutBoxReadsFromItsLanguagesSide() {
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/ternio_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto backToEnglish =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QStringList lines = AboutText(QStringLiteral("https://games.test/ternio"),
+                                        rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                                  .split('\n');
+    QCOMPARE(lines.size(), 5);
+    for (const QString& line : lines) {
+        QVERIFY2(line.isRightToLeft() == rightToLeft, qPrintable(line));
+    }
+    QCOMPARE(lines[2].right(38), QString::fromUtf8("Copyright © 2026 The Ternio developers"));
 }
 
 QTEST_MAIN(HowToPlayTest)

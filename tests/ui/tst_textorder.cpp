@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Ternio developers
-// In the languages written right to left, the help box reads in its order: a key name, the
-// version, an address or a Latin word set into a sentence stays whole where the sentence puts
-// it, its Latin letters and digits left to right, and the sentence goes on from right to left
-// around it, however the toolkit's own catalogue writes the key name.
+// How the help box sets the key names, the version and the address into its sentences. In the
+// languages written right to left it reads in its order: a piece set into a sentence stays
+// whole where the sentence puts it, its Latin letters and digits left to right, and the
+// sentence goes on from right to left around it, however the toolkit's own catalogue writes
+// the key name. In every language a line that holds such a piece stands as far from the next
+// as the others do.
 #include <QtTest>
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +21,7 @@
 #include "translations/Languages.h"
 #include "ui/controls/ControlFactory.h"
 #include "ui/desktop/Application.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/windows/GameWindowLayout.h"
 #include "ui/windows/HowToPlayBox.h"
 #include "ui/windows/KeyNames.h"
@@ -135,6 +138,8 @@ class TextOrderTest : public QObject {
     void initTestCase();
     void helpLinesReadInTheirOrder_data();
     void helpLinesReadInTheirOrder();
+    void helpLinesStandEvenly_data();
+    void helpLinesStandEvenly();
 };
 
 void TextOrderTest::initTestCase() {
@@ -188,6 +193,38 @@ void TextOrderTest::helpLinesReadInTheirOrder() {
     }
     QCOMPARE(found.size(), pieces.size());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TextOrderTest::helpLinesStandEvenly_data() {
+    QTest::addColumn<QString>("language");
+    for (const Language& language : Languages()) {
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    }
+}
+
+// Nothing set into a line may bring in a taller font: the sentence's own words, the keys and
+// the version are all in the box's face, so every line of text is as tall as the rule's.
+void TextOrderTest::helpLinesStandEvenly() {
+    QFETCH(QString, language);
+    const testing::InstalledLanguage installed(language);
+    const Language& row = installed.Row();
+    QTextDocument document;
+    document.setDefaultFont(BoxFont(QApplication::font("QMessageBox"), row));
+    document.setHtml(HowToPlayRichText(kHomepage, row, row.direction));
+    document.documentLayout();
+    const qreal ruleHeight = document.begin().layout()->lineAt(0).height();
+    QStringList uneven;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLine line = block.layout()->lineAt(0);
+        const bool heading = block.charFormat().fontWeight() > QFont::Normal ||
+                             block.begin().fragment().charFormat().fontWeight() > QFont::Normal;
+        if (!heading && !block.text().trimmed().isEmpty() && line.height() != ruleHeight) {
+            uneven << QStringLiteral("%1 px: %2").arg(line.height()).arg(block.text());
+        }
+    }
+    QVERIFY2(uneven.isEmpty(),
+             qPrintable(QStringLiteral("the rule's line is %1 px; ").arg(ruleHeight) +
+                        uneven.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TextOrderTest)

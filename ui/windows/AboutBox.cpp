@@ -38,7 +38,7 @@ QString AboutTitle() {
     return QCoreApplication::translate("Help", "About Ternio");
 }
 
-QString AboutText(const QString& homepage) {
+QString AboutText(const QString& homepage, Qt::LayoutDirection direction) {
     QStringList lines{
         QStringLiteral("Ternio"),
         QCoreApplication::translate("Help", "Version %1, free software under the MIT licence.")
@@ -51,12 +51,20 @@ QString AboutText(const QString& homepage) {
     if (const QString credits = TranslatorCredits(); !credits.isEmpty()) {
         lines << credits;
     }
+    if (direction == Qt::RightToLeft) {
+        // A line takes the direction of its first letter; the mark gives a Latin one the
+        // box's, so that it stands at the right with the others.
+        for (QString& line : lines) {
+            line.prepend(QChar(0x200f));  // right-to-left mark
+        }
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
 void ShowAbout(QWidget& window) {
-    QMessageBox box(QMessageBox::NoIcon, AboutTitle(), AboutText(ConfiguredHomepage()),
-                    QMessageBox::Ok, &window);
+    QMessageBox box(QMessageBox::NoIcon, AboutTitle(),
+                    AboutText(ConfiguredHomepage(), window.layoutDirection()), QMessageBox::Ok,
+                    &window);
     box.setFont(BoxFont(box.font(), LanguageOf(window.locale())));
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(TernioIcon().pixmap(kIconSize, kIconSize));

@@ -14,8 +14,10 @@ namespace ternio {
 [[nodiscard]] QString AboutTitle();
 
 /// The box's text, one item a line; the home page only when there is one, the translators only
-/// in a translated language.
-[[nodiscard]] QString AboutText(const QString& homepage);
+/// in a translated language. Right to left, every line starts from the right, the lines in
+/// Latin letters (the name, the copyright) too.
+[[nodiscard]] QString AboutText(const QString& homepage,
+                                Qt::LayoutDirection direction = Qt::LeftToRight);
 
 /// Shows the box over the window, modal, until the person closes it.
 void ShowAbout(QWidget& window);

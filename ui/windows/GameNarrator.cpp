@@ -86,7 +86,9 @@ void GameNarrator::GameEnded(GameResult result, LineIndex /*line*/, const Scores
         QCoreApplication::translate("ternio::frmTernio", "Played %1, won %2, lost %3, tied %4.")
             .arg(Number(scores.played), Number(scores.won), Number(scores.lost),
                  Number(scores.tied));
-    m_notes.append(QCoreApplication::translate("Game", texts::BannerFor(result)) +
+    // In the result's spoken form; a catalogue without one gives the banner's translation.
+    const texts::AmbiguousText said = texts::SpokenResultFor(result);
+    m_notes.append(QCoreApplication::translate("Game", said.source, said.disambiguation) +
                    QLatin1Char(' ') + summary);
 }
 

@@ -96,6 +96,31 @@ QString AsItIs(const QString& text) {
     return text;
 }
 
+bool IsDirectionControl(QChar c) {
+    return c == QChar(0x200e) || c == QChar(0x200f) ||    // LRM, RLM
+           (c >= QChar(0x202a) && c <= QChar(0x202e)) ||  // LRE ... RLO
+           (c >= QChar(0x2066) && c <= QChar(0x2069));    // LRI ... PDI
+}
+
+// A line's text as the box's rich text. Few fonts draw the invisible direction controls, those
+// set around the pieces and those the translations hold: each is set at one pixel, so that the
+// fallback font that draws it does not make its line taller than the others.
+QString Typeset(const QString& text) {
+    QString html;
+    QString run;
+    for (const QChar c : text) {
+        if (IsDirectionControl(c)) {
+            html += run.toHtmlEscaped();
+            run.clear();
+            html += QStringLiteral("<span style=\"font-size:1px\">&#x%1;</span>")
+                        .arg(c.unicode(), 0, 16);
+        } else {
+            run += c;
+        }
+    }
+    return html + run.toHtmlEscaped();
+}
+
 }  // namespace
 
 QString HowToPlayTitle() {
@@ -120,9 +145,8 @@ QString HowToPlayRichText(const QString& homepage, const Language& language,
     for (const HelpLine& line : HelpLines(homepage, language, Isolated)) {
         // An empty line keeps its height.
         const QString shown = line.text.isEmpty() ? QStringLiteral("&nbsp;")
-                              : line.heading
-                                  ? QStringLiteral("<b>%1</b>").arg(line.text.toHtmlEscaped())
-                                  : line.text.toHtmlEscaped();
+                              : line.heading ? QStringLiteral("<b>%1</b>").arg(Typeset(line.text))
+                                             : Typeset(line.text);
         html += paragraph.arg(shown);
     }
     return html;
