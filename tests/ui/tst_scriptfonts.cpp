@@ -119,10 +119,11 @@ void ScriptFontsTest::latinFontsBorrowForOtherScripts() {
 // font inside.
 void ScriptFontsTest::aLatinPartnerDrawsWholeWordsOnly() {
     const QFont paired = MakeFont({Face::Comic, 12.0}, LanguageNamed(QStringLiteral("kn")));
-    QCOMPARE(paired.families().size(), 2);
+    QVERIFY(paired.families().contains(QStringLiteral("Navilu")) &&
+            paired.families().contains(QStringLiteral("Comic Neue")));
     QVERIFY(testing::FontFault(QString::fromUtf8("Ternio ಗೆ ಸ್ವಾಗತ!"), paired).isEmpty());
     QVERIFY(!testing::FontFault(QString::fromUtf8("Ternioಗೆ ಸ್ವಾಗತ!"), paired).isEmpty());
-    const QFont alone(paired.family());
+    const QFont alone(QStringLiteral("Navilu"));
     QVERIFY(!testing::FontFault(QString::fromUtf8("Ternio ಗೆ ಸ್ವಾಗತ!"), alone).isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <optional>
 
+#include "game/GameTexts.h"
 #include "game/Marks.h"
 #include "testdoubles/FixedDraw.h"
 #include "tests/ui/GameWindowFixture.h"
@@ -34,6 +35,8 @@ class SpokenResultsTest : public QObject {
     void initTestCase();
     void resultIsSaidInItsSpokenForm_data();
     void resultIsSaidInItsSpokenForm();
+    void aSpokenFormDiffersFromItsBannerOnlyOnPurpose_data();
+    void aSpokenFormDiffersFromItsBannerOnlyOnPurpose();
 };
 
 void SpokenResultsTest::initTestCase() {
@@ -103,6 +106,34 @@ void SpokenResultsTest::resultIsSaidInItsSpokenForm() {
     QCOMPARE(window.Named(QStringLiteral("lblWins"))->text(), banner);
     const QString message = window.LastAnnouncement();
     QVERIFY2(message.endsWith(QLatin1Char(' ') + said), qPrintable(message));
+}
+
+void SpokenResultsTest::aSpokenFormDiffersFromItsBannerOnlyOnPurpose_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("respelt");  // its spoken forms are spelt for the voice
+    for (const Language& language : Languages()) {
+        const QString code = QString::fromLatin1(language.code);
+        // Greek's banners are capitals without accents, which a voice stresses wrongly.
+        QTest::newRow(language.code) << code << (code == QLatin1String("el"));
+    }
+}
+
+// A catalogue gives each result's spoken form as its banner's text unless it spells it for the
+// voice; a banner changed later and its spoken form left as it was would be said in the old
+// words.
+void SpokenResultsTest::aSpokenFormDiffersFromItsBannerOnlyOnPurpose() {
+    QFETCH(QString, language);
+    QFETCH(bool, respelt);
+    const testing::InstalledLanguage installed(language);
+    for (const GameResult result :
+         {GameResult::PersonWon, GameResult::ComputerWon, GameResult::Tie}) {
+        const QString banner = QCoreApplication::translate("Game", texts::BannerFor(result));
+        const texts::AmbiguousText said = texts::SpokenResultFor(result);
+        const QString spoken =
+            QCoreApplication::translate("Game", said.source, said.disambiguation);
+        QVERIFY2((spoken != banner) == respelt,
+                 qPrintable(QStringLiteral("banner \"%1\", spoken \"%2\"").arg(banner, spoken)));
+    }
 }
 
 QTEST_MAIN(SpokenResultsTest)

@@ -245,10 +245,15 @@ QFont::Weight WeightOf(FontWeight weight, bool bold) {
 QFont MakeFont(const FontStyle& entry, const Language& language) {
     QFont font(FamilyOf(entry, language));
     // A family without Latin letters takes the Latin words from its partner, word by word,
-    // rather than from whatever font fontconfig would lend each letter.
+    // rather than from whatever font fontconfig would lend each letter. The partner comes
+    // first: the toolkit shares a font engine between scripts only for a family it knows to
+    // have Latin letters, and a family without them would cost one engine per script and size
+    // at start-up; the script's family follows for its letters, and the partner again for the
+    // punctuation the script's family lacks.
     if (const char* latin = FaceOf(entry, language).latin;
         latin != nullptr && Installed().contains(QLatin1String(latin))) {
-        font.setFamilies({font.family(), QString::fromLatin1(latin)});
+        const QString partner = QString::fromLatin1(latin);
+        font.setFamilies({partner, font.family(), partner});
     }
     font.setPointSizeF(entry.points);
     font.setWeight(WeightOf(FaceOf(entry, language).weight, entry.bold));
