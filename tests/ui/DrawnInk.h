@@ -138,7 +138,7 @@ inline DrawnInk ButtonCaptionInk(const QAbstractButton& button) {
 }
 
 /// A frame's caption: on its own ground 8 px in from the frame's starting end, 2 px wider than
-/// the text on each side, its line starting where the frame puts it.
+/// the text on each side, its line starting at the ground's top, where the frame puts it.
 inline DrawnInk FrameCaptionInk(const FrameBox& frame) {
     return DrawnBeyondEdges(frame, [&frame](QPainter& painter) {
         constexpr int kInset = 8;
@@ -148,7 +148,8 @@ inline DrawnInk FrameCaptionInk(const FrameBox& frame) {
             frame.layoutDirection(), frame.rect(),
             QRect(kInset, frame.CaptionTop(),
                   metrics.horizontalAdvance(frame.title()) + 2 * kPadding, metrics.height()));
-        painter.drawText(ground, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+        painter.drawText(ground,
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                          frame.title());
     });
 }

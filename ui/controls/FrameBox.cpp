@@ -46,9 +46,12 @@ void FrameBox::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::WindowText));
         // Unclipped: the marks above the line (a hamza, Vietnamese's stacked accents) rise
         // out of the rectangle into the rows CaptionTop keeps above it, and the toolkit clips a
-        // text to its rectangle wherever the laid-out line is taller, as it can be by a pixel
-        // beyond the font's height.
-        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+        // text to its rectangle wherever the laid-out line is taller than the font's height (by
+        // a pixel, or by more where a script's family is taller than the Latin partner named
+        // first). Set at the rectangle's top, not centred down it, so that such a line does not
+        // rise above those rows and out of the frame's top edge.
+        painter.drawText(captionRect,
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                          caption);
     }
 }
