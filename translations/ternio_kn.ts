@@ -6,7 +6,7 @@
     <message>
         <source>translator-credits</source>
         <extracomment>Who translated the game into this language, as the About box names them, one line. Give the translators&apos; own names or, for the translations made with the game, &quot;The Ternio developers&quot; in your language; never a team that did not translate it.</extracomment>
-        <translation>ಅನುವಾದ: Ternio ವಿಕಸನಕಾರರು</translation>
+        <translation>ಅನುವಾದ: Ternio ಅಭಿವರ್ಧಕರು</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>X O ಆಟ;ಸೊನ್ನೆ;ಗುಣಾಕಾರ;ಮೂರು ಸಾಲು;ಹಲಗೆ ಆಟ;</translation>
+        <translation>X O ಆಟ;ಎಕ್ಸ್ ಓ;ಟಿಕ್ ಟ್ಯಾಕ್ ಟೋ;ಸೊನ್ನೆ;ಗುಣಾಕಾರ;ಮೂರು ಸಾಲು;ಹಲಗೆ ಆಟ;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
@@ -217,7 +217,7 @@
     <message>
         <source>Play X or O against the computer on a three-by-three board</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation>ಮೂರು-ಮೂರು ಚೌಕಗಳ ಹಲಗೆಯಲ್ಲಿ ಕಂಪ್ಯೂಟರ್ ಎದುರು X ಅಥವಾ O ಆಗಿ ಆಡಿ</translation>
+        <translation>ಮೂರು ಬೈ ಮೂರು ಚೌಕಗಳ ಹಲಗೆಯಲ್ಲಿ ಕಂಪ್ಯೂಟರ್ ಎದುರು X ಅಥವಾ O ಆಗಿ ಆಡಿ</translation>
     </message>
     <message>
         <source>Three in a row against the computer</source>
@@ -227,7 +227,7 @@
     <message>
         <source>Ternio is a small board game for one person. You play X or O against the computer on a board of three by three cells; whoever first fills a row, a column or a diagonal with their own mark wins, and a full board without such a line is a tie.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Ternio ಒಬ್ಬರೇ ಆಡುವ ಪುಟ್ಟ ಹಲಗೆ ಆಟ. ಮೂರು-ಮೂರು ಚೌಕಗಳ ಹಲಗೆಯಲ್ಲಿ ನೀವು ಕಂಪ್ಯೂಟರ್ ಎದುರು X ಅಥವಾ O ಆಗಿ ಆಡುತ್ತೀರಿ; ಒಂದು ಅಡ್ಡ ಸಾಲು, ಉದ್ದ ಸಾಲು ಅಥವಾ ಓರೆ ಸಾಲನ್ನು ತಮ್ಮ ಗುರುತಿನಿಂದ ಮೊದಲು ತುಂಬಿದವರು ಗೆಲ್ಲುತ್ತಾರೆ, ಅಂಥ ಸಾಲು ಇಲ್ಲದೆ ಹಲಗೆ ತುಂಬಿದರೆ ಆಟ ಡ್ರಾ ಆಗುತ್ತದೆ.</translation>
+        <translation>Ternio ಒಬ್ಬರೇ ಆಡುವ ಪುಟ್ಟ ಹಲಗೆ ಆಟ. ಮೂರು ಬೈ ಮೂರು ಚೌಕಗಳ ಹಲಗೆಯಲ್ಲಿ ನೀವು ಕಂಪ್ಯೂಟರ್ ಎದುರು X ಅಥವಾ O ಆಗಿ ಆಡುತ್ತೀರಿ; ಒಂದು ಅಡ್ಡ ಸಾಲು, ಉದ್ದ ಸಾಲು ಅಥವಾ ಓರೆ ಸಾಲನ್ನು ತಮ್ಮ ಗುರುತಿನಿಂದ ಮೊದಲು ತುಂಬಿದವರು ಗೆಲ್ಲುತ್ತಾರೆ, ಅಂಥ ಸಾಲು ಇಲ್ಲದೆ ಹಲಗೆ ತುಂಬಿದರೆ ಆಟ ಡ್ರಾ ಆಗುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Who moves first is drawn at random for every game. The computer answers every move at once, and a scoreboard counts the games played, won, lost and tied since the start.</source>
@@ -242,7 +242,7 @@
     <message>
         <source>Readable by screen readers: every cell says where it is and what it holds.</source>
         <extracomment>The software centre&apos;s list of features.</extracomment>
-        <translation>ತೆರೆ ಓದುಗಗಳೊಂದಿಗೆ ಕೆಲಸ ಮಾಡುತ್ತದೆ: ಪ್ರತಿ ಚೌಕವೂ ತಾನು ಎಲ್ಲಿದೆ, ತನ್ನಲ್ಲಿ ಏನಿದೆ ಎಂದು ಹೇಳುತ್ತದೆ.</translation>
+        <translation>ತೆರೆ ಓದುಗದೊಂದಿಗೆ ಬಳಸಬಹುದು: ಪ್ರತಿ ಚೌಕವೂ ತಾನು ಎಲ್ಲಿದೆ, ತನ್ನಲ್ಲಿ ಏನಿದೆ ಎಂದು ಹೇಳುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Sharp on high-density screens.</source>

@@ -344,7 +344,7 @@
     <message>
         <source>Version %1, free software under the MIT licence.</source>
         <extracomment>The help box: %1 is the version number, such as &quot;1.0.0&quot;.</extracomment>
-        <translation>പതിപ്പ് %1, MIT ലൈസൻസിലുള്ള സ്വതന്ത്ര സോഫ്റ്റ്‌വെയർ.</translation>
+        <translation>പതിപ്പ്&#xa0; %1, MIT ലൈസൻസിലുള്ള സ്വതന്ത്ര സോഫ്റ്റ്‌വെയർ.</translation>
     </message>
     <message>
         <source>Home page: %1</source>

@@ -207,7 +207,7 @@
     <message>
         <source>noughts;crosses;three in a row;board game;</source>
         <extracomment>Search words for the menu and software centres, each followed by a semicolon; keep the semicolons.</extracomment>
-        <translation>సున్నా ఇంటూ;X O ఆట;సున్నా;ఇంటూ;మూడు వరుసలు;బోర్డు ఆట;</translation>
+        <translation>సున్నా ఇంటూ;X O ఆట;ఎక్స్ ఓ;టిక్ టాక్ టో;సున్నా;ఇంటూ;మూడు వరుసలు;బోర్డు ఆట;</translation>
     </message>
     <message>
         <source>Three in a Row</source>
