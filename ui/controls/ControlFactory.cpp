@@ -3,7 +3,6 @@
 #include "ui/controls/ControlFactory.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QStyle>
 
 #include "ui/controls/CommandButton.h"
@@ -47,16 +46,14 @@ void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
 }
 
 void PlaceLabel(QLabel& label, const QRect& rect) {
-    const QFontMetrics metrics(label.font());
-    const QString& text = label.text();
-    const int above = InkAboveAscent(metrics, text);
+    const InkBeyondLine ink = InkBeyondLineOf(label.font(), label.text());
     // A text set at the label's side edge keeps its place there; ink its font puts beyond the
     // edge gets room of its own.
     const Qt::Alignment side = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
-    const int before = (side & Qt::AlignLeft) != 0 ? InkLeftOfAdvance(metrics, text) : 0;
-    const int after = (side & Qt::AlignRight) != 0 ? InkRightOfAdvance(metrics, text) : 0;
-    label.setContentsMargins(before, above, after, 0);
-    label.setGeometry(rect.adjusted(-before, -above, after, 0));
+    const int before = (side & Qt::AlignLeft) != 0 ? ink.left : 0;
+    const int after = (side & Qt::AlignRight) != 0 ? ink.right : 0;
+    label.setContentsMargins(before, ink.above, after, 0);
+    label.setGeometry(rect.adjusted(-before, -ink.above, after, 0));
 }
 
 QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {

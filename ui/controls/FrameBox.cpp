@@ -19,7 +19,7 @@ const QColor kEtchLight(255, 255, 255);
 }  // namespace
 
 int FrameBox::CaptionTop() const {
-    return InkAboveAscent(QFontMetrics(font()), title());
+    return InkBeyondLineOf(font(), title()).above;
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {
