@@ -24,13 +24,15 @@ using testing::GameWindow;
 
 namespace {
 
-/// Each named control's geometry in its parent.
+/// Each named control's place in its parent: its geometry less its contents margins, by which
+/// a label reaches beyond its place for the ink of its text, wherever that text puts it.
 QMap<QString, QRect> Geometries(const QWidget& window) {
     QMap<QString, QRect> placed;
     for (const QWidget* child : window.findChildren<QWidget*>()) {
         // Whatever takes no room, such as the narration's hidden label, lies nowhere.
         if (!child->objectName().isEmpty() && !child->isWindow() && !child->size().isEmpty()) {
-            placed.insert(child->objectName(), child->geometry());
+            placed.insert(child->objectName(),
+                          child->geometry().marginsRemoved(child->contentsMargins()));
         }
     }
     return placed;

@@ -3,7 +3,7 @@
 #include "ui/controls/ControlFactory.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QStyle>
 
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/FrameBox.h"
@@ -28,14 +28,14 @@ void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
     label.setObjectName(QString::fromLatin1(entry.name));
     label.setText(LayoutText(entry.text));
     label.setFont(MakeFont(entry.font, LanguageOf(label.locale())));
-    PlaceLabel(label, label.parentWidget() != nullptr
-                          ? VisualRect(*label.parentWidget(), ToPixels(entry.rect))
-                          : ToPixels(entry.rect));
     // Mirrored with the window, whatever the text: the toolkit would align a number or a Latin
     // word by its own direction, away from the caption it belongs to.
     const Qt::Alignment start =
         label.isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
     label.setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : start));
+    PlaceLabel(label, label.parentWidget() != nullptr
+                          ? VisualRect(*label.parentWidget(), ToPixels(entry.rect))
+                          : ToPixels(entry.rect));
     label.setTextFormat(Qt::PlainText);
     label.setFocusPolicy(Qt::NoFocus);
     SetColour(label, QPalette::WindowText, entry.textColour);
@@ -46,9 +46,14 @@ void ApplyLabelLayout(QLabel& label, const LabelLayout& entry) {
 }
 
 void PlaceLabel(QLabel& label, const QRect& rect) {
-    const int above = InkAboveAscent(QFontMetrics(label.font()), label.text());
-    label.setContentsMargins(0, above, 0, 0);
-    label.setGeometry(rect.adjusted(0, -above, 0, 0));
+    const InkBeyondLine ink = InkBeyondLineOf(label.font(), label.text());
+    // A text set at the label's side edge keeps its place there; ink its font puts beyond the
+    // edge gets room of its own.
+    const Qt::Alignment side = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    const int before = (side & Qt::AlignLeft) != 0 ? ink.left : 0;
+    const int after = (side & Qt::AlignRight) != 0 ? ink.right : 0;
+    label.setContentsMargins(before, ink.above, after, 0);
+    label.setGeometry(rect.adjusted(-before, -ink.above, after, 0));
 }
 
 QLabel* CreateLabel(QWidget* parent, const LabelLayout& entry) {

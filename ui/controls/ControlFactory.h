@@ -19,7 +19,9 @@ class OptionButton;
 void ApplyLabelLayout(QLabel& label, const LabelLayout& entry);
 
 /// Places the label's text at the rectangle: the label reaches above it by as much as its text's
-/// ink rises above the font's ascent, so that no mark is cut at its top edge.
+/// ink rises above the font's ascent, so that no mark is cut at its top edge, and beyond the
+/// side its text is set at (not a centred one's) by as much as the ink lies beyond the text's
+/// advance there, so that no tonos is cut at its left edge. Set its alignment first.
 void PlaceLabel(QLabel& label, const QRect& rect);
 
 /// A new label on parent, made from its entry.

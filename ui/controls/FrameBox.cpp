@@ -19,7 +19,7 @@ const QColor kEtchLight(255, 255, 255);
 }  // namespace
 
 int FrameBox::CaptionTop() const {
-    return InkAboveAscent(QFontMetrics(font()), title());
+    return InkBeyondLineOf(font(), title()).above;
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {
@@ -44,7 +44,15 @@ void FrameBox::paintEvent(QPaintEvent*) {
                   metrics.horizontalAdvance(caption) + 2 * kCaptionPadding, metrics.height()));
         painter.fillRect(captionRect, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+        // Unclipped: the marks above the line (a hamza, Vietnamese's stacked accents) rise
+        // out of the rectangle into the rows CaptionTop keeps above it, and the toolkit clips a
+        // text to its rectangle wherever the laid-out line is taller than the font's height (by
+        // a pixel, or by more where a script's family is taller than the Latin partner named
+        // first). Set at the rectangle's top, not centred down it, so that such a line does not
+        // rise above those rows and out of the frame's top edge.
+        painter.drawText(captionRect,
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                         caption);
     }
 }
 
