@@ -38,13 +38,17 @@ struct DrawnInk {
 /// missed where an edge cuts it off.
 constexpr int kInkDarkness = 64;
 
+/// How dark a pixel is, 0 for white, 255 for black in its darkest channel.
+inline int Darkness(QRgb pixel) {
+    return 255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+}
+
 /// The bounds of the picture's ink.
 inline QRect InkBounds(const QImage& picture) {
     QRect bounds;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            if (255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >= kInkDarkness) {
+            if (Darkness(picture.pixel(x, y)) >= kInkDarkness) {
                 bounds |= QRect(x, y, 1, 1);
             }
         }
@@ -194,13 +198,10 @@ inline QRect ShownInk(QWidget& control, const std::function<void(bool shown)>& s
     showText(true);
     const QImage shown = picture();
     control.setPalette(own);
-    const auto darkness = [](QRgb pixel) {
-        return 255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-    };
     QRect ink;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            if (darkness(shown.pixel(x, y)) - darkness(hidden.pixel(x, y)) >= kInkDarkness) {
+            if (Darkness(shown.pixel(x, y)) - Darkness(hidden.pixel(x, y)) >= kInkDarkness) {
                 ink |= QRect(x, y, 1, 1);
             }
         }
